@@ -1,0 +1,85 @@
+#pragma once
+
+#include "game/Steuerelemente.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace quivora {
+
+// The game window TForm1 as the logic sees it: one member per named control, in
+// stacking order (bottom first; the windowed controls from Button_Frage on lie above
+// all pictures, labels and shapes), plus its timers, menu items and dialogs.
+// The constructor gives the creation-time state (placeholders shown).
+struct Form1Modell {
+    Form1Modell();
+
+    // Window.
+    QString Caption = QStringLiteral("Quivora");
+    int ClientWidth = 858;  // creation size; SitzungBeginnen sets the outer size
+    int ClientHeight = 639;
+    int OuterWidth = 0;     // 0 until SitzungBeginnen sets 800 x 600
+    int OuterHeight = 0;
+    bool SchliessenAngefordert = false;  // the logic asks the shell to close the window
+
+    // Pictures, labels and shapes, bottom first.
+    Steuerelement Hintergrundbild;
+    Steuerelement CGelb, CGruen, Antwort_C;
+    Steuerelement DGelb, DGruen, Antwort_D;
+    Steuerelement BGelb, BGruen, Antwort_B;
+    Steuerelement Click_C;
+    Steuerelement AGelb, AGruen, Antwort_A;
+    Steuerelement Anz_FZ1, Anz_FZ2, Anz_FZ3;
+    Steuerelement Gewinnzeiger;
+    Steuerelement ButtonHintergrund;
+    Steuerelement Click_B, Click_D;
+    Steuerelement Joker_50_weg, Joker_tel_weg, Joker_pub_weg;
+    Steuerelement Click_Jo_50, Click_Jo_Tel, Click_Jo_Pub;
+    Steuerelement Copyright2;
+    Steuerelement TitelZeileBack;
+    Steuerelement Titelzeile;
+    Steuerelement Gewinntafel;
+    Steuerelement SicherZeiger;
+    Steuerelement AutorZeile;
+    Steuerelement GGAnzeiger;
+    Steuerelement Copyright1;
+    QString Copyright1Adresse;  // the link label's address, trimmed when set
+    Steuerelement Click_A;
+
+    // Windowed controls, last on top.
+    Steuerelement Button_Frage, Button_Richtig, Button_Ende, Button_nochmal, Button_aufhoeren;
+    Steuerelement HilfeMemo1;   // Caption holds the lines joined by CR LF
+    Liste Gewinnerliste;
+    Eingabefeld NamenEingabe;
+
+    // Timers.
+    Zeitgeber Timer1{false, 40};
+    Zeitgeber Timer2{false, 40};
+    Zeitgeber KurzAnzeige{false, 100};
+
+    // Menu bar.
+    Menuepunkt Datei1{QStringLiteral("Datei")};
+    Menuepunkt Fragendateiauswaehlen1{QStringLiteral("Fragendatei öffnen")};
+    Menuepunkt Fragendateibearbeiten1{QStringLiteral("Fragendatei bearbeiten"), false, false};
+    Menuepunkt Schriftart1{QStringLiteral("Schriftart")};
+    Menuepunkt Beende1{QStringLiteral("Beenden")};
+    Menuepunkt Bestenliste2{QStringLiteral("Bestenliste"), false, true};
+    Menuepunkt anzeigen1{QStringLiteral("anzeigen")};
+    Menuepunkt speichern1{QStringLiteral("speichern")};
+    Menuepunkt laden1{QStringLiteral("laden")};
+    Menuepunkt Hilfe1{QStringLiteral("Hilfe")};
+
+    // Open dialog.
+    QString OpenDialog1InitialDir;
+    QString OpenDialog1Filter = QStringLiteral("FragenDatei|*.txt");
+};
+
+// Colours of the game window.
+inline constexpr Farbe kSchwarz{0, 0, 0};
+inline constexpr Farbe kWeiss{255, 255, 255};
+inline constexpr Farbe kGelb{255, 255, 0};
+inline constexpr Farbe kBlau{0, 0, 255};
+inline constexpr Farbe kRot{255, 0, 0};
+inline constexpr Farbe kGruen{0, 255, 0};
+
+}  // namespace quivora

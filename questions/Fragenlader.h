@@ -1,0 +1,49 @@
+#pragma once
+
+#include "questions/Dialoge.h"
+#include "questions/Fragenbestand.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace quivora {
+
+// What the loader touches outside the table: the game window's title and author
+// captions, its play buttons, the question-count setting and the mouse pointer.
+class LadeZiel {
+public:
+    virtual ~LadeZiel() = default;
+    virtual QString Titelzeile() const = 0;
+    virtual void TitelzeileSetzen(const QString& text) = 0;
+    virtual void AutorZeileSetzen(const QString& text) = 0;
+    virtual void SpielknoepfeVerbergen() = 0;
+    virtual bool FragenzahlZeigen() const = 0;
+    // Puts the mouse pointer onto the "Frage" button after a successful load.
+    virtual void MauszeigerSetzen() = 0;
+};
+
+// Key classification of a question-file line.
+enum class Schluessel { Keiner, FZ1, FZ2, FZ3, Min, Max, Antwort_1, Antwort_2, Antwort_3, Antwort_4 };
+
+// Argument: the key part of a line, up to and including the first "=" (empty without "=").
+Schluessel SchluesselErkennen(const QString& schluesselteil);
+// Every TAB becomes CR LF.
+QString TabsInZeilenumbrueche(const QString& text);
+// Shows "Fehler in Frage nn!!!" for AktuelleFrage.Nummer, then hides the play buttons.
+void FrageFehlerMelden(const Fragenbestand& bestand, Dialoge& dialoge, LadeZiel& ziel);
+
+// Reads a question file (already in memory) into the table. Messages go through
+// dialoge. A value that must be a decimal integer and is not one stops the load by
+// throwing KonvertierungsFehler (caught at the event boundary, which shows the error
+// box); what was stored before stays.
+void FragenEinlesenBytes(QByteArrayView bytes, const QString& dateiname, Fragenbestand& bestand,
+                         Dialoge& dialoge, LadeZiel& ziel);
+// Opens the file and reads it; a file that cannot be opened gives the information box
+// "Die angegebene Fragendatei existiert nicht!" and leaves everything unchanged.
+void FragenEinlesen(const QString& dateiname, Fragenbestand& bestand, Dialoge& dialoge, LadeZiel& ziel);
+
+// The layout as written: header, then slots 1 to Fragenzahl numbered consecutively.
+QByteArray FragenSchreiben(const Fragenbestand& bestand);
+
+}  // namespace quivora

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test headless: the sanitizer build of
+# the logic, short fuzz runs, then the whole suite (logic, offscreen widgets, real-window
+# journeys under Xvfb). The last lines are ctest's summary of the whole suite.
+set -uo pipefail
+cd "$(dirname "$0")"
+./tools/abhaengigkeiten.sh || exit 1
+jobs="$(nproc)"
+fehler=0
+
+# Logic tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+if [ "${QUIVORA_OHNE_SANITIZER:-0}" != 1 ]; then
+  echo "== Logik mit ASan/UBSan =="
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUIVORA_NUR_LOGIK=ON -DQUIVORA_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" >/dev/null \
+    && cmake --build build-asan -j"$jobs" >/dev/null \
+    && (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+          ctest --output-on-failure -j"$jobs" 2>&1 | tail -n 4) \
+    || { echo "Sanitizer-Lauf fehlgeschlagen"; fehler=1; }
+fi
+
+# Short fuzz runs of every reader of outside input.
+if [ -f fuzz/CMakeLists.txt ] && [ "${QUIVORA_OHNE_FUZZ:-0}" != 1 ]; then
+  echo "== Fuzzing (kurz) =="
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIVORA_NUR_LOGIK=ON \
+      -DQUIVORA_FUZZ=ON -DQUIVORA_BENCH=OFF >/dev/null \
+    && cmake --build build-fuzz -j"$jobs" >/dev/null \
+    && (cd build-fuzz && ctest -L fuzz --output-on-failure 2>&1 | tail -n 4) \
+    || { echo "Fuzz-Lauf fehlgeschlagen"; fehler=1; }
+fi
+
+echo "== Gesamte Testreihe =="
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
+cmake --build build -j"$jobs" || exit 1
+(cd build && ctest --output-on-failure -j"$jobs")
+status=$?
+[ $status -ne 0 ] && exit $status
+exit $fehler

@@ -1,0 +1,65 @@
+#include "hilfen/FakeDialoge.h"
+
+namespace quivora::test {
+
+void FakeDialoge::Information(const QString& text) { Protokoll.push_back({QStringLiteral("Information"), text}); }
+
+bool FakeDialoge::Bestaetigen(const QString& text)
+{
+    Protokoll.push_back({QStringLiteral("Bestaetigen"), text});
+    if (Antworten.empty())
+        return false;
+    const bool antwort = Antworten.front();
+    Antworten.pop_front();
+    return antwort;
+}
+
+void FakeDialoge::Fehler(const QString& text) { Protokoll.push_back({QStringLiteral("Fehler"), text}); }
+
+std::optional<QString> FakeDialoge::Oeffnen(const QString& startordner, const QString& filter)
+{
+    Protokoll.push_back({QStringLiteral("Oeffnen"), startordner});
+    LetzterStartordner = startordner;
+    LetzterFilter = filter;
+    if (Dateien.empty())
+        return std::nullopt;
+    auto datei = Dateien.front();
+    Dateien.pop_front();
+    return datei;
+}
+
+std::optional<QString> FakeDialoge::Speichern(const QString& startordner, const QString& filter,
+                                              const QString& standardendung)
+{
+    Protokoll.push_back({QStringLiteral("Speichern"), startordner});
+    LetzterStartordner = startordner;
+    LetzterFilter = filter;
+    LetzteStandardendung = standardendung;
+    if (Dateien.empty())
+        return std::nullopt;
+    auto datei = Dateien.front();
+    Dateien.pop_front();
+    return datei;
+}
+
+std::optional<Schrift> FakeDialoge::SchriftWaehlen(const Schrift& start)
+{
+    Protokoll.push_back({QStringLiteral("Schrift"), start.Name});
+    LetzteStartschrift = start;
+    if (Schriften.empty())
+        return std::nullopt;
+    auto schrift = Schriften.front();
+    Schriften.pop_front();
+    return schrift;
+}
+
+QStringList FakeDialoge::Texte() const
+{
+    QStringList texte;
+    for (const auto& e : Protokoll)
+        if (e.Art == u"Information" || e.Art == u"Bestaetigen" || e.Art == u"Fehler")
+            texte << e.Text;
+    return texte;
+}
+
+}  // namespace quivora::test

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "questions/Dialoge.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+
+namespace quivora::test {
+
+// Scripted dialogs: records every text shown and returns prepared answers.
+// Unprepared questions answer "&Nein" / cancel.
+class FakeDialoge : public Dialoge {
+public:
+    struct Eintrag {
+        QString Art;  // "Information", "Bestaetigen", "Fehler", "Oeffnen", "Speichern", "Schrift"
+        QString Text;
+    };
+
+    void Information(const QString& text) override;
+    bool Bestaetigen(const QString& text) override;
+    void Fehler(const QString& text) override;
+    std::optional<QString> Oeffnen(const QString& startordner, const QString& filter) override;
+    std::optional<QString> Speichern(const QString& startordner, const QString& filter,
+                                     const QString& standardendung) override;
+    std::optional<Schrift> SchriftWaehlen(const Schrift& start) override;
+
+    // Texts of all boxes shown (Information, Bestaetigen, Fehler), in order.
+    QStringList Texte() const;
+
+    std::vector<Eintrag> Protokoll;
+    std::deque<bool> Antworten;                    // for Bestaetigen
+    std::deque<std::optional<QString>> Dateien;    // for Oeffnen and Speichern
+    std::deque<std::optional<Schrift>> Schriften;  // for SchriftWaehlen
+    QString LetzterStartordner, LetzterFilter, LetzteStandardendung;
+    Schrift LetzteStartschrift;
+};
+
+}  // namespace quivora::test
