@@ -1,19 +1,92 @@
-// Placeholder bodies; replaced by the real handlers.
 #include "winners/Bestenliste.h"
 
+#include "questions/Frage.h"
+#include "winners/Bestenlistendatei.h"
+#include "winners/Rangliste.h"
+
 namespace quivora {
+namespace {
+
+constexpr int kTasteEnter = 13;
+
+}  // namespace
 
 Bestenliste::Bestenliste(Form1Modell& form, Fragenbestand& bestand, Einstellungen& einstellungen,
                          Spielzustand& zustand, Dialoge& dialoge, Spiel& spiel)
     : form_(form), bestand_(bestand), einstellungen_(einstellungen), zustand_(zustand), dialoge_(dialoge), spiel_(spiel)
 {
+    form_.Gewinnerliste.Items = BestenlistePlatzhalter();
 }
-void Bestenliste::Button_nochmalClick() {}
-void Bestenliste::NamenEingabeKeyDown(int) {}
-void Bestenliste::GewinnerEintragen() {}
-void Bestenliste::GewinnerlisteClick() {}
-void Bestenliste::anzeigen1Click() {}
-void Bestenliste::speichern1Click() {}
-void Bestenliste::laden1Click() {}
+
+void Bestenliste::Button_nochmalClick()
+{
+    if (zustand_.RestSpiele >= 1) {
+        spiel_.SpielZuruecksetzen();
+        return;
+    }
+    if (!einstellungen_.BestenlistenModus) {
+        spiel_.FormActivate();
+        return;
+    }
+    auto& feld = form_.NamenEingabe;
+    if (!feld.Visible) {
+        // The shell selects the whole text with the focus, so typing replaces the prompt.
+        feld.Caption = kNamenAufforderung;
+        feld.Show();
+        feld.FokusAnfordern = true;
+        return;
+    }
+    const QString name = NameBereinigt(feld.Caption);
+    if (name.isEmpty() || name == kNamenAufforderung) {
+        feld.FokusAnfordern = true;
+        return;
+    }
+
+    GewinnerEintragen();
+    zustand_.Gesamtgewinn = 0;
+    form_.GGAnzeiger.Caption = QStringLiteral("Neuer Spieler");
+    spiel_.SpielZuruecksetzen();
+    zustand_.RestSpiele = einstellungen_.SpieleJeSpieler;
+    if (!einstellungen_.OhneWiederholung) {
+        for (int n = 1; n <= bestand_.Fragenzahl; ++n) {
+            Frage& frage = bestand_.Slot(n);
+            if (frage.Min < kMinGesperrt)
+                frage.Benutzt = false;
+        }
+    }
+}
+
+void Bestenliste::NamenEingabeKeyDown(int key)
+{
+    if (key == kTasteEnter)
+        Button_nochmalClick();
+}
+
+void Bestenliste::GewinnerEintragen()
+{
+    auto& feld = form_.NamenEingabe;
+    feld.Caption = NamenAuffuellen(feld.Caption);
+    const QString eintrag = EintragBilden(zustand_.Gesamtgewinn, feld.Caption, bestand_.Thema);
+    feld.Hide();
+    EintragEinreihen(form_.Gewinnerliste.Items, eintrag, zustand_.Gesamtgewinn);
+}
+
+void Bestenliste::GewinnerlisteClick() { form_.Gewinnerliste.Hide(); }
+
+void Bestenliste::anzeigen1Click()
+{
+    form_.Gewinnerliste.Show();
+    form_.Gewinnerliste.AufklappenAnfordern = true;
+}
+
+void Bestenliste::speichern1Click() { BestenlisteSpeichern(Dateipfad(), form_.Gewinnerliste.Items); }
+
+void Bestenliste::laden1Click() { BestenlisteLaden(Dateipfad(), form_.Gewinnerliste.Items); }
+
+QString Bestenliste::Dateipfad() const
+{
+    const QString ordner = spiel_.WindowsVerzeichnis();
+    return ordner.isEmpty() ? QString() : ordner + u'/' + kBestenlistenDatei;
+}
 
 }  // namespace quivora

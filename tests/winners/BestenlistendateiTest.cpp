@@ -1,0 +1,245 @@
+#include "questions/Fehler.h"
+#include "questions/Win1252.h"
+#include "winners/Bestenlistendatei.h"
+#include "winners/Rangliste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace quivora {
+namespace {
+
+// 17 distinct entries, place 0 the best.
+QStringList BeispielListe()
+{
+    QStringList plaetze;
+    for (int platz = 0; platz < 17; ++platz)
+        plaetze << EintragBilden(1000 * (17 - platz), NamenAuffuellen(QStringLiteral("Spieler%1").arg(platz)),
+                                 QStringLiteral("Erdkunde"));
+    return plaetze;
+}
+
+QByteArray Lesen(const QString& pfad)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("<fehlt>");
+}
+
+void Schreiben(const QString& pfad, const QByteArray& bytes)
+{
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    ASSERT_EQ(datei.write(bytes), bytes.size());
+}
+
+TEST(Bestenlistendatei, SchreibtSechzehnZeilenInWindows1252)
+{
+    QStringList plaetze = BeispielListe();
+    plaetze[1] = EintragBilden(500, NamenAuffuellen(QStringLiteral("Jürgen Жук")), QStringLiteral("Ökologie"));
+    const QByteArray bytes = BestenlisteSchreiben(plaetze);
+
+    EXPECT_EQ(bytes.count("\r\n"), 16);
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    EXPECT_TRUE(bytes.startsWith("  17000 \x80        Spieler0: Erdkunde\r\n"));
+    // The character Windows-1252 cannot hold is written as "?", the others as their byte.
+    EXPECT_TRUE(bytes.contains("    500 \x80      J\xfcrgen ???: \xd6kologie\r\n"));
+    // Place 16 is never written.
+    EXPECT_FALSE(bytes.contains("Spieler16"));
+}
+
+TEST(Bestenlistendatei, LiestDieErstenSechzehnZeilenUndLaesstPlatz16)
+{
+    const QStringList vorher = BeispielListe();
+    struct Fall {
+        const char* name;
+        QByteArray bytes;
+        QStringList erwartet;  // places 0 to 15
+    };
+    QStringList sechzehn;
+    QByteArray sechzehnBytes;
+    for (int i = 0; i < 16; ++i) {
+        sechzehn << QStringLiteral("Zeile %1 €").arg(i);
+        sechzehnBytes += "Zeile " + QByteArray::number(i) + " \x80\r\n";
+    }
+    QStringList kurz = BestenlistePlatzhalter().mid(0, 16);
+    kurz[0] = QStringLiteral("  32000 € Anna: X");
+    kurz[1] = QString();
+    kurz[2] = QStringLiteral("frei\ntext");
+
+    const Fall faelle[] = {
+        {"genau 16 Zeilen", sechzehnBytes, sechzehn},
+        {"weitere Zeilen werden nicht gelesen", sechzehnBytes + "Zeile 16\r\nZeile 17\r\n", sechzehn},
+        {"16 Zeilen, die letzte ohne Zeilenende", sechzehnBytes.chopped(2), sechzehn},
+        {"kurze Datei: fehlende Plaetze bekommen ihren Platzhalter",
+         "  32000 \x80 Anna: X\r\n\r\nfrei\ntext\r\n", kurz},
+        {"Strg-Z beendet die Datei", "  32000 \x80 Anna: X\r\n\r\nfrei\ntext\r\n\x1a" "Zeile\r\n", kurz},
+        {"leere Datei", QByteArray(), BestenlistePlatzhalter().mid(0, 16)},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QStringList plaetze = BestenlisteLesen(f.bytes, vorher);
+        ASSERT_EQ(plaetze.size(), 17);
+        EXPECT_EQ(plaetze.mid(0, 16), f.erwartet);
+        EXPECT_EQ(plaetze[16], vorher[16]);
+    }
+    // A list that is not whole yet is filled up to 17 places.
+    EXPECT_EQ(BestenlisteLesen(sechzehnBytes, {}).size(), 17);
+}
+
+TEST(Bestenlistendatei, GeschriebeneListeLiestSichGleichZurueck)
+{
+    QStringList plaetze = BeispielListe();
+    plaetze[4] = EintragBilden(123456789, NamenAuffuellen(QStringLiteral("  Zoë  ")), QStringLiteral("Mathe\n7b"));
+    plaetze[5] = QString();
+    const QStringList gelesen = BestenlisteLesen(BestenlisteSchreiben(plaetze), BestenlistePlatzhalter());
+    EXPECT_EQ(gelesen.mid(0, 16), plaetze.mid(0, 16));
+}
+
+class Dateiordner : public ::testing::Test {
+protected:
+    QTemporaryDir ordner;
+    QString Pfad(const QString& name = kBestenlistenDatei) const { return ordner.filePath(name); }
+};
+
+TEST_F(Dateiordner, SpeichernUndLaden)
+{
+    const QStringList liste = BeispielListe();
+    BestenlisteSpeichern(Pfad(), liste);
+    EXPECT_EQ(Lesen(Pfad()), BestenlisteSchreiben(liste));
+
+    QStringList plaetze = BestenlistePlatzhalter();
+    plaetze[16] = QStringLiteral("bleibt");
+    ASSERT_TRUE(BestenlisteLaden(Pfad(), plaetze));
+    EXPECT_EQ(plaetze.mid(0, 16), liste.mid(0, 16));
+    EXPECT_EQ(plaetze[16], QStringLiteral("bleibt"));
+    // Only the list file is left in the folder: the temporary file has become it.
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{kBestenlistenDatei});
+}
+
+TEST_F(Dateiordner, LadenOhneLesbareDateiAendertNichts)
+{
+    QDir(ordner.path()).mkdir(QStringLiteral("ordner"));
+    const QStringList vorher = BeispielListe();
+    for (const QString& pfad : {Pfad(), Pfad(QStringLiteral("ordner")), QString()}) {
+        QStringList plaetze = vorher;
+        EXPECT_FALSE(BestenlisteLaden(pfad, plaetze)) << pfad.toStdString();
+        EXPECT_EQ(plaetze, vorher);
+    }
+}
+
+TEST_F(Dateiordner, SpeichernErsetztDieAlteDateiAlsGanzes)
+{
+    // A second name for the old file keeps the old bytes: the new list went into a new
+    // file that replaced the old one, the old file was never written over.
+    Schreiben(Pfad(), "alte Liste\r\n");
+    const QString zweiterName = Pfad(QStringLiteral("zweiter-name"));
+    ASSERT_EQ(::link(QFile::encodeName(Pfad()).constData(), QFile::encodeName(zweiterName).constData()), 0);
+    BestenlisteSpeichern(Pfad(), BeispielListe());
+    EXPECT_EQ(Lesen(Pfad()), BestenlisteSchreiben(BeispielListe()));
+    EXPECT_EQ(Lesen(zweiterName), QByteArray("alte Liste\r\n"));
+}
+
+// The text a failed save shows, or "" when it did not fail.
+QString FehlerBeimSpeichern(const QString& pfad)
+{
+    try {
+        BestenlisteSpeichern(pfad, BeispielListe());
+    } catch (const EinAusgabeFehler& f) {
+        EXPECT_EQ(f.Text(), EinAusgabeFehlerText(f.Nummer()));
+        return f.Text();
+    }
+    return {};
+}
+
+TEST_F(Dateiordner, FehlgeschlagenesSpeichernMeldetDenPassendenText)
+{
+    QDir(ordner.path()).mkdir(kBestenlistenDatei + QStringLiteral(".d"));
+    const std::pair<QString, QString> faelle[] = {
+        {Pfad(QStringLiteral("gibtsnicht/QVBestenliste.TXT")), QStringLiteral("Ungültiger Dateiname.")},
+        {QString(), QStringLiteral("Ungültiger Dateiname.")},
+        {Pfad(kBestenlistenDatei + QStringLiteral(".d")), QStringLiteral("Dateizugriff verweigert.")},
+    };
+    for (const auto& [pfad, text] : faelle)
+        EXPECT_EQ(FehlerBeimSpeichern(pfad), text) << pfad.toStdString();
+    EXPECT_TRUE(QFileInfo(Pfad(kBestenlistenDatei + QStringLiteral(".d"))).isDir());
+}
+
+TEST_F(Dateiordner, VolleDateiLaesstDieAlteListeGanz)
+{
+    // The file size limit stands in for a full disk: the write fails half way.
+    const QByteArray alt = BestenlisteSchreiben(BestenlistePlatzhalter());
+    Schreiben(Pfad(), alt);
+    rlimit vorher{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    const auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit klein = vorher;
+    klein.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
+    const QString text = FehlerBeimSpeichern(Pfad());
+    setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, signalVorher);
+
+    EXPECT_EQ(text, QStringLiteral("Kapazität der Diskette/Festplatte erschöpft."));
+    EXPECT_EQ(Lesen(Pfad()), alt);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{kBestenlistenDatei});
+}
+
+TEST_F(Dateiordner, SchreibschutzLaesstDieAlteListeGanz)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root darf trotz Schreibschutz schreiben";
+    const QByteArray alt = BestenlisteSchreiben(BestenlistePlatzhalter());
+    Schreiben(Pfad(), alt);
+    const auto lesen = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+    const auto alles = lesen | QFileDevice::WriteOwner;
+    struct Fall {
+        const char* name;
+        QString geschuetzt;
+        QFileDevice::Permissions rechte;
+    };
+    const Fall faelle[] = {
+        {"schreibgeschuetzter Ordner", ordner.path(), lesen},
+        {"schreibgeschuetzte Datei", Pfad(), QFileDevice::ReadOwner},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QFile::setPermissions(f.geschuetzt, f.rechte);
+        const QString text = FehlerBeimSpeichern(Pfad());
+        QFile::setPermissions(f.geschuetzt, alles);
+        EXPECT_EQ(text, QStringLiteral("Dateizugriff verweigert."));
+        EXPECT_EQ(Lesen(Pfad()), alt);
+    }
+}
+
+TEST(Bestenlistendatei, FehlernummerAusSystemfehlerOderGeraetefehler)
+{
+    struct Fall {
+        int systemfehler;
+        QFileDevice::FileError art;
+        int nummer;
+    };
+    const Fall faelle[] = {
+        {ENOENT, QFileDevice::OpenError, 3},       {ENOTDIR, QFileDevice::OpenError, 3},
+        {ENAMETOOLONG, QFileDevice::OpenError, 3}, {EMFILE, QFileDevice::OpenError, 4},
+        {ENFILE, QFileDevice::OpenError, 4},       {EACCES, QFileDevice::OpenError, 5},
+        {EROFS, QFileDevice::OpenError, 5},        {EISDIR, QFileDevice::RenameError, 5},
+        {ENOSPC, QFileDevice::WriteError, 101},    {EFBIG, QFileDevice::WriteError, 101},
+        {EDQUOT, QFileDevice::ResourceError, 101}, {EIO, QFileDevice::WriteError, 29},
+        {0, QFileDevice::OpenError, 5},            {0, QFileDevice::ResourceError, 101},
+        {0, QFileDevice::WriteError, 29},          {0, QFileDevice::UnspecifiedError, 31},
+        {EXDEV, QFileDevice::RenameError, 31},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(EinAusgabeNummer(f.systemfehler, f.art), f.nummer) << f.systemfehler << " " << f.art;
+}
+
+}  // namespace
+}  // namespace quivora
