@@ -15,6 +15,8 @@ struct Einstellungen {
     bool OhneWiederholung = false;
     bool KurzanzeigeAktiv = false;
     qint32 AnzeigeDauer = 0;  // not reset by the evaluation
+
+    bool operator==(const Einstellungen&) const = default;
 };
 
 }  // namespace quivora

@@ -14,6 +14,13 @@ namespace quivora {
 struct Form1Modell {
     Form1Modell();
 
+    // Puts the controls to their play-time positions and sizes: the button strip, the
+    // answer pictures, click areas and labels, the question lines, the link and version
+    // labels, the title and author lines, the board, the pointers (left, width and
+    // height only: their tops belong to the game), the buttons, the joker marks and
+    // click areas and GGAnzeiger. Visibility, captions and colours stay.
+    void SpielgeometrieSetzen();
+
     // Window.
     QString Caption = QStringLiteral("Quivora");
     int ClientWidth = 858;  // creation size; SitzungBeginnen sets the outer size
@@ -21,6 +28,7 @@ struct Form1Modell {
     int OuterWidth = 0;     // 0 until SitzungBeginnen sets 800 x 600
     int OuterHeight = 0;
     bool SchliessenAngefordert = false;  // the logic asks the shell to close the window
+    bool FensterSichtbar = true;         // false while the designer stands in its place
 
     // Pictures, labels and shapes, bottom first.
     Steuerelement Hintergrundbild;

@@ -1,4 +1,3 @@
-// Placeholder bodies; replaced by the real handlers.
 #include "game/Spiel.h"
 
 namespace quivora {
@@ -10,40 +9,42 @@ Spiel::Spiel(Form1Modell& form, Fragenbestand& bestand, Einstellungen& einstellu
 {
 }
 
-void Spiel::FormActivate() {}
-void Spiel::ParameterAuswerten() {}
-QString Spiel::WindowsVerzeichnis() const { return {}; }
-void Spiel::Fragendateiauswaehlen1Click() {}
-void Spiel::Fragendateibearbeiten1Click() {}
-void Spiel::SitzungBeginnen() {}
-void Spiel::SpielZuruecksetzen() {}
-void Spiel::SchriftenSetzen() {}
-void Spiel::SpielknoepfeVerbergen() {}
-void Spiel::FrageWaehlen() {}
-void Spiel::KeineFragenMelden() {}
-void Spiel::MarkierungenLoeschen() {}
-int Spiel::ZeilenZaehlen(const QString& ) { return 0; }
-void Spiel::FrageAnzeigen() {}
-void Spiel::KurzAnzeigeTimer() {}
-void Spiel::Button_FrageClick() {}
-void Spiel::Click_AMouseDown() {}
-void Spiel::Click_BMouseDown() {}
-void Spiel::Click_CMouseDown() {}
-void Spiel::Click_DMouseDown() {}
-void Spiel::Button_RichtigClick() {}
-void Spiel::Timer1Timer() {}
-void Spiel::Timer2Timer() {}
-void Spiel::Click_Jo_50MouseDown() {}
-void Spiel::Click_Jo_TelMouseDown() {}
-void Spiel::Click_Jo_PubMouseDown() {}
-void Spiel::SpielBeenden() {}
-void Spiel::GesamtgewinnAnzeigen() {}
-QString Spiel::BetragFormatieren(qint64) { return {}; }
-void Spiel::Button_aufhoerenClick() {}
-QString Spiel::Titelzeile() const { return {}; }
-void Spiel::TitelzeileSetzen(const QString& ) {}
-void Spiel::AutorZeileSetzen(const QString& ) {}
-bool Spiel::FragenzahlZeigen() const { return false; }
-void Spiel::MauszeigerSetzen() {}
+// Slot 1 is Antwort_A (upper left), 2 Antwort_B (lower left), 3 Antwort_C (upper
+// right), 4 Antwort_D (lower right); the pictures follow the control names.
+Steuerelement& Spiel::AntwortLabel(int slot)
+{
+    switch (slot) {
+    case 1: return form_.Antwort_A;
+    case 2: return form_.Antwort_B;
+    case 3: return form_.Antwort_C;
+    default: return form_.Antwort_D;
+    }
+}
+
+Steuerelement& Spiel::GelbesBild(int slot)
+{
+    switch (slot) {
+    case 1: return form_.AGelb;
+    case 2: return form_.BGelb;
+    case 3: return form_.CGelb;
+    default: return form_.DGelb;
+    }
+}
+
+Steuerelement& Spiel::GruenesBild(int slot)
+{
+    switch (slot) {
+    case 1: return form_.AGruen;
+    case 2: return form_.BGruen;
+    case 3: return form_.CGruen;
+    default: return form_.DGruen;
+    }
+}
+
+QString Spiel::Titelzeile() const { return form_.Titelzeile.Caption; }
+void Spiel::TitelzeileSetzen(const QString& text) { form_.Titelzeile.Caption = text; }
+void Spiel::AutorZeileSetzen(const QString& text) { form_.AutorZeile.Caption = text; }
+bool Spiel::FragenzahlZeigen() const { return einstellungen_.FragenzahlZeigen; }
+void Spiel::MauszeigerSetzen() { MauszeigerAnfordern = true; }
 
 }  // namespace quivora

@@ -24,19 +24,36 @@ struct SpielAnbindung {
     std::function<QString()> WindowsVerzeichnis;
 };
 
+// A folder path of this many characters or more is not looked up (the system's lookup
+// has room for 143 characters): WindowsVerzeichnis then returns an empty text.
+inline constexpr int kWindowsVerzeichnisPuffer = 144;
+
 // The logic of the game window: start sequence, game state, draw, display, reveal,
 // jokers and end of game. Acts on the window model and the program state only.
 class Spiel : public LadeZiel {
 public:
+    // parameter: the command-line items after the program's own name.
     Spiel(Form1Modell& form, Fragenbestand& bestand, Einstellungen& einstellungen, Spielzustand& zustand,
           Dialoge& dialoge, Zufallsgenerator& zufall, QStringList parameter);
 
     SpielAnbindung Anbindung;
+    // Folder in which the open dialog starts when the selection file cannot be read,
+    // on systems without drive letters (there: the folder of the bundled question
+    // files, set by the program). On Windows the folder is "C:\QVR".
+    QString StandardOrdner;
 
     // Start sequence and command line.
     void FormActivate();
     void ParameterAuswerten();
+    // The folder of the selection file and the winners list, without a trailing
+    // separator; empty when the lookup fails or the path is too long.
     QString WindowsVerzeichnis() const;
+    // The path of a file in that folder; empty when there is no folder, so that the
+    // file is simply not found (rather than looked for at the file system's root).
+    QString WindowsDatei(const QString& name) const;
+    // The open dialog's start folder: the selection file's first line, taken as it
+    // stands (empty: the dialog's own default), or the fallback folder.
+    QString AuswahlordnerLesen() const;
     void Fragendateiauswaehlen1Click();
     void Fragendateibearbeiten1Click();
 
@@ -87,6 +104,16 @@ public:
     bool MauszeigerAnfordern = false;
 
 private:
+    Steuerelement& AntwortLabel(int slot);
+    Steuerelement& GelbesBild(int slot);
+    Steuerelement& GruenesBild(int slot);
+    void AntwortWaehlen(int slot);
+    void JokerMarkieren(bool& flag, Steuerelement& marke);
+    bool JokerGesperrt(bool flag) const;
+    // The number after a switch letter; a text that is not a decimal integer shows
+    // the conversion error box and gives 0.
+    qint32 SchalterZahl(const QString& wert);
+
     Form1Modell& form_;
     Fragenbestand& bestand_;
     Einstellungen& einstellungen_;

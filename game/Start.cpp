@@ -1,0 +1,164 @@
+// The start sequence: command line, selection file and loading a question file.
+#include "game/Spiel.h"
+#include "game/Textregeln.h"
+
+#include "questions/Fehler.h"
+#include "questions/Ganzzahl.h"
+#include "questions/Win1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+namespace quivora {
+namespace {
+
+constexpr int kParameterMax = 240;  // characters kept after the leading one
+constexpr int kSchalterwertMax = 200;
+
+QString Ausweichordner(const QString& standardOrdner)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(standardOrdner);
+    return QStringLiteral("C:\\QVR");
+#else
+    return standardOrdner;
+#endif
+}
+
+}  // namespace
+
+void Spiel::FormActivate()
+{
+    ParameterAuswerten();
+    SitzungBeginnen();
+    form_.OpenDialog1InitialDir = AuswahlordnerLesen();
+
+    if (einstellungen_.DateiVorgegeben) {
+        FragenEinlesen(bestand_.Fragendatei, bestand_, dialoge_, *this);
+        return;
+    }
+    const auto datei = dialoge_.Oeffnen(form_.OpenDialog1InitialDir, form_.OpenDialog1Filter);
+    if (!datei) {
+        form_.SchliessenAngefordert = true;
+        return;
+    }
+    bestand_.Fragendatei = *datei;
+    FragenEinlesen(bestand_.Fragendatei, bestand_, dialoge_, *this);
+}
+
+qint32 Spiel::SchalterZahl(const QString& wert)
+{
+    try {
+        return StrToInt(Gestutzt(wert));
+    } catch (const KonvertierungsFehler& fehler) {
+        dialoge_.Fehler(fehler.Text());
+        return 0;
+    }
+}
+
+void Spiel::ParameterAuswerten()
+{
+    einstellungen_.DateiVorgegeben = false;
+    einstellungen_.FragenzahlZeigen = false;
+    einstellungen_.NaechsteFrageJoker = true;
+    einstellungen_.BestenlistenModus = false;
+    einstellungen_.SpieleJeSpieler = 0;
+    einstellungen_.OhneWiederholung = false;
+    einstellungen_.KurzanzeigeAktiv = false;
+    form_.Fragendateiauswaehlen1.Enabled = true;
+    form_.Fragendateibearbeiten1.Enabled = false;
+    form_.Fragendateibearbeiten1.Visible = false;
+    form_.Bestenliste2.Visible = false;
+
+    for (const QString& parameter : parameter_) {
+        // The first character is dropped whatever it is ("/" and "-" are usual).
+        const QString rest = parameter.mid(1, kParameterMax);
+        if (rest.isEmpty())
+            continue;
+        const QString wert = rest.mid(1, kSchalterwertMax);
+        switch (rest[0].toUpper().unicode()) {
+        case u'B':
+            if (!Gestutzt(wert).isEmpty())
+                einstellungen_.SpieleJeSpieler = SchalterZahl(wert);
+            einstellungen_.BestenlistenModus = true;
+            form_.Bestenliste2.Visible = true;
+            form_.Button_Ende.Hide();
+            if (Anbindung.BestenlisteLaden)
+                Anbindung.BestenlisteLaden();
+            break;
+        case u'D':
+            einstellungen_.DateiVorgegeben = true;
+            bestand_.Fragendatei = wert;
+            form_.Fragendateiauswaehlen1.Enabled = false;
+            break;
+        case u'F':
+            form_.Fragendateibearbeiten1.Enabled = true;
+            form_.Fragendateibearbeiten1.Visible = true;
+            break;
+        case u'J':
+            einstellungen_.NaechsteFrageJoker = false;
+            form_.Click_Jo_Pub.Hint = QStringLiteral("Publikumsjoker");
+            break;
+        case u'K':
+            einstellungen_.KurzanzeigeAktiv = true;
+            einstellungen_.AnzeigeDauer = SchalterZahl(wert);
+            zustand_.AnzeigeRestzeit = einstellungen_.AnzeigeDauer;
+            break;
+        case u'N':
+            einstellungen_.OhneWiederholung = true;
+            einstellungen_.FragenzahlZeigen = true;
+            break;
+        case u'R':
+            einstellungen_.FragenzahlZeigen = true;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+QString Spiel::WindowsVerzeichnis() const
+{
+    QString ordner;
+    if (Anbindung.WindowsVerzeichnis) {
+        ordner = Anbindung.WindowsVerzeichnis();
+    } else {
+        ordner = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        if (!ordner.isEmpty() && !QDir().mkpath(ordner))
+            ordner.clear();
+    }
+    if (ordner.size() >= kWindowsVerzeichnisPuffer)
+        return {};
+    return ordner;
+}
+
+QString Spiel::WindowsDatei(const QString& name) const
+{
+    const QString ordner = WindowsVerzeichnis();
+    if (ordner.isEmpty())
+        return {};
+    return ordner + u'/' + name;
+}
+
+QString Spiel::AuswahlordnerLesen() const
+{
+    const QString pfad = WindowsDatei(QStringLiteral("DURUDOVU.INI"));
+    QFile datei(pfad);
+    if (pfad.isEmpty() || !datei.open(QIODevice::ReadOnly))
+        return Ausweichordner(StandardOrdner);
+    const QByteArray inhalt = datei.readAll();
+    const auto zeilen = ZeilenTeilen(inhalt);
+    return zeilen.empty() ? QString() : VonWin1252(zeilen.front());
+}
+
+void Spiel::Fragendateiauswaehlen1Click() { FormActivate(); }
+
+void Spiel::Fragendateibearbeiten1Click()
+{
+    form_.FensterSichtbar = false;
+    if (Anbindung.DesignerOeffnen)
+        Anbindung.DesignerOeffnen();
+}
+
+}  // namespace quivora

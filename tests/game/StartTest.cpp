@@ -1,0 +1,208 @@
+// The start sequence: selection file, open dialog, loading, and the "Datei" menu.
+#include "hilfen/SpielUmgebung.h"
+
+#include "questions/Fehler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace quivora {
+namespace {
+
+using test::SpielUmgebung;
+
+const QString kStandardOrdner = QStringLiteral("/usr/share/quivora/fragen");
+
+void Schreiben(const QString& pfad, const QByteArray& inhalt)
+{
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(inhalt);
+}
+
+// A game window whose Windows directory is a temporary folder.
+struct Start : ::testing::Test {
+    explicit Start(QStringList parameter = {}) : u(std::move(parameter))
+    {
+        u.spiel.StandardOrdner = kStandardOrdner;
+        u.spiel.Anbindung.WindowsVerzeichnis = [this] { return ordner.path(); };
+    }
+    QString Ini() const { return ordner.filePath(QStringLiteral("DURUDOVU.INI")); }
+
+    QTemporaryDir ordner;
+    SpielUmgebung u;
+};
+
+struct AuswahlFall {
+    const char* name;
+    std::optional<QByteArray> inhalt;  // none: no selection file
+    QString startordner;
+};
+
+class Auswahldatei : public Start, public ::testing::WithParamInterface<AuswahlFall> {};
+
+TEST_P(Auswahldatei, BestimmtDenStartordnerDesOeffnenDialogs)
+{
+    if (GetParam().inhalt)
+        Schreiben(Ini(), *GetParam().inhalt);
+    u.spiel.FormActivate();
+    EXPECT_EQ(u.form.OpenDialog1InitialDir, GetParam().startordner);
+    EXPECT_EQ(u.dialoge.LetzterStartordner, GetParam().startordner);
+    EXPECT_EQ(u.dialoge.LetzterFilter, QStringLiteral("FragenDatei|*.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Start, Auswahldatei,
+    ::testing::Values(
+        AuswahlFall{"fehlt", std::nullopt, kStandardOrdner},
+        AuswahlFall{"ersteZeileWoertlich", QByteArray(" D:\\Fragen \r\nzweite Zeile\r\n"), " D:\\Fragen "},
+        AuswahlFall{"ohneZeilenende", QByteArray("/home/lehrer/quiz"), "/home/lehrer/quiz"},
+        AuswahlFall{"windows1252", QByteArray("C:\\F\xe4\x63her\r\n"), QStringLiteral("C:\\Fächer")},
+        // An empty first line: the dialog starts in its own default folder.
+        AuswahlFall{"leereErsteZeile", QByteArray("\r\nC:\\QVR\r\n"), ""},
+        AuswahlFall{"leereDatei", QByteArray(), ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Start, FehlendesOderZuLangesVerzeichnisGibtDenAusweichordner)
+{
+    Schreiben(Ini(), "nie gelesen\r\n");
+    for (const QString& verzeichnis : {QString(), ordner.path() + u'/' + QString(150, u'x')}) {
+        u.spiel.Anbindung.WindowsVerzeichnis = [verzeichnis] { return verzeichnis; };
+        EXPECT_EQ(u.spiel.WindowsVerzeichnis(), QString());
+        EXPECT_EQ(u.spiel.WindowsDatei(QStringLiteral("DURUDOVU.INI")), QString());
+        EXPECT_EQ(u.spiel.AuswahlordnerLesen(), kStandardOrdner);
+    }
+}
+
+TEST(WindowsVerzeichnis, GrenzeBei144Zeichen)
+{
+    SpielUmgebung u;
+    const QString kurz(143, u'a');
+    const QString lang(144, u'a');
+    u.spiel.Anbindung.WindowsVerzeichnis = [&] { return kurz; };
+    EXPECT_EQ(u.spiel.WindowsVerzeichnis(), kurz);
+    EXPECT_EQ(u.spiel.WindowsDatei(QStringLiteral("QVBestenliste.TXT")), kurz + QStringLiteral("/QVBestenliste.TXT"));
+    u.spiel.Anbindung.WindowsVerzeichnis = [&] { return lang; };
+    EXPECT_EQ(u.spiel.WindowsVerzeichnis(), QString());
+}
+
+TEST(WindowsVerzeichnis, OhneAnbindungDerKonfigurationsordner)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    SpielUmgebung u;
+    const QString ordner = u.spiel.WindowsVerzeichnis();
+    QStandardPaths::setTestModeEnabled(false);
+    ASSERT_FALSE(ordner.isEmpty());
+    EXPECT_TRUE(QDir(ordner).exists());
+}
+
+TEST_F(Start, AbbrechenDesDialogsBeendetDasProgramm)
+{
+    u.bestand.Fragendatei = QStringLiteral("alt.txt");
+    u.spiel.FormActivate();
+    EXPECT_TRUE(u.form.SchliessenAngefordert);
+    EXPECT_EQ(u.bestand.Fragendatei, QStringLiteral("alt.txt"));
+
+    // Also when the sequence comes from "Fragendatei öffnen".
+    SpielUmgebung v;
+    v.spiel.Fragendateiauswaehlen1Click();
+    EXPECT_TRUE(v.form.SchliessenAngefordert);
+}
+
+TEST_F(Start, SchalterVorDerSitzungDannDerDialog)
+{
+    SpielUmgebung w({"/B3"});
+    int geladen = 0;
+    w.spiel.Anbindung.BestenlisteLaden = [&] { ++geladen; };
+    w.zustand.Gesamtgewinn = 5000;
+    w.bestand.Fragenzahl = 12;
+    w.spiel.FormActivate();
+
+    EXPECT_EQ(geladen, 1);
+    // SitzungBeginnen ran after the evaluation: the new games-per-player count holds.
+    EXPECT_EQ(w.zustand.RestSpiele, 3);
+    EXPECT_EQ(w.zustand.Gesamtgewinn, 0);
+    EXPECT_EQ(w.bestand.Fragenzahl, 0);
+    EXPECT_EQ(w.form.OuterWidth, 800);
+    ASSERT_EQ(w.dialoge.Protokoll.size(), 1u);
+    EXPECT_EQ(w.dialoge.Protokoll[0].Art, QStringLiteral("Oeffnen"));
+}
+
+TEST_F(Start, MitDOhneDialog)
+{
+    SpielUmgebung w({"/D" + ordner.filePath(QStringLiteral("fehlt.txt"))});
+    w.spiel.FormActivate();
+    EXPECT_FALSE(w.form.SchliessenAngefordert);
+    for (const auto& eintrag : w.dialoge.Protokoll)
+        EXPECT_NE(eintrag.Art, QStringLiteral("Oeffnen"));
+}
+
+TEST(Dateimenue, FragendateiBearbeitenVerbirgtDasFensterUndOeffnetDenDesigner)
+{
+    SpielUmgebung u;
+    bool sichtbarBeimOeffnen = true;
+    u.spiel.Anbindung.DesignerOeffnen = [&] { sichtbarBeimOeffnen = u.form.FensterSichtbar; };
+    u.spiel.Fragendateibearbeiten1Click();
+    EXPECT_FALSE(u.form.FensterSichtbar);
+    EXPECT_FALSE(sichtbarBeimOeffnen);
+}
+
+// Loading through the real loader.
+
+const QByteArray kBeispiel =
+    "[Thema]\r\nThema=Erdkunde Klasse 7\r\nFragen=2\r\nAutor=Fachschaft Erdkunde\r\n\r\n"
+    "[1]\r\nFZ1=Welcher Fluss flie\xdft\r\nFZ2=durch K\xf6ln?\r\nFZ3=\r\nMin=0\r\nMax=1000\r\n"
+    "Antwort_1=0Elbe\r\nAntwort_2=1Rhein\r\nAntwort_3=0Donau\r\nAntwort_4=0Weser\r\n\r\n"
+    "[2]\r\nFZ1=Wie hei\xdft die Hauptstadt\r\nFZ2=von Frankreich?\r\nFZ3=\r\nMin=1000\r\nMax=500000\r\n"
+    "Antwort_1=1Paris\r\nAntwort_2=0Lyon\r\nAntwort_3=0Marseille\r\nAntwort_4=0Nizza\r\n\r\n";
+
+TEST_F(Start, GewaehlteDateiWirdGeladen)
+{
+    const QString datei = ordner.filePath(QStringLiteral("erdkunde.txt"));
+    Schreiben(datei, kBeispiel);
+    u.bestand.Slot(1).Benutzt = true;  // used in the previous session
+    u.dialoge.Dateien.push_back(datei);
+    u.spiel.FormActivate();
+
+    EXPECT_FALSE(u.form.SchliessenAngefordert);
+    EXPECT_EQ(u.bestand.Fragendatei, datei);
+    EXPECT_EQ(u.bestand.Fragenzahl, 2);
+    EXPECT_FALSE(u.bestand.Slot(1).Benutzt);
+    EXPECT_EQ(u.form.Titelzeile.Caption, QStringLiteral("Erdkunde Klasse 7"));
+    EXPECT_EQ(u.form.AutorZeile.Caption, QStringLiteral("Fachschaft Erdkunde"));
+    EXPECT_TRUE(u.spiel.MauszeigerAnfordern);
+    EXPECT_TRUE(u.dialoge.Texte().isEmpty());
+}
+
+TEST_F(Start, MitDUndRWirdDieVorgegebeneDateiMitFragenzahlGeladen)
+{
+    const QString datei = ordner.filePath(QStringLiteral("erdkunde.txt"));
+    Schreiben(datei, kBeispiel);
+    SpielUmgebung w({"/D" + datei, "/r", "/F"});
+    w.spiel.FormActivate();
+    EXPECT_EQ(w.form.Titelzeile.Caption, QStringLiteral("Erdkunde Klasse 7, 2 Fragen"));
+    EXPECT_FALSE(w.form.Fragendateiauswaehlen1.Enabled);
+    EXPECT_TRUE(w.form.Fragendateibearbeiten1.Enabled);
+
+    // Each run reloads the file: the questions used are available again.
+    w.spiel.Button_FrageClick();
+    w.spiel.FormActivate();
+    EXPECT_FALSE(w.bestand.Slot(1).Benutzt);
+    EXPECT_EQ(w.form.Titelzeile.Caption, QStringLiteral("Erdkunde Klasse 7, 2 Fragen"));
+}
+
+TEST_F(Start, KonvertierungsfehlerDesLadersVerlaesstDieSequenz)
+{
+    const QString datei = ordner.filePath(QStringLiteral("kaputt.txt"));
+    Schreiben(datei, "[Thema]\r\nThema=X\r\nFragen=zwei\r\n");
+    u.dialoge.Dateien.push_back(datei);
+    EXPECT_THROW(u.spiel.FormActivate(), KonvertierungsFehler);
+}
+
+}  // namespace
+}  // namespace quivora
