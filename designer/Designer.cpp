@@ -1,8 +1,88 @@
-// Placeholder; replaced by the designer's logic.
 #include "designer/Designer.h"
+
+#include "questions/Fehler.h"
+#include "questions/Ganzzahl.h"
+
+#include <algorithm>
 
 namespace quivora {
 
-void Designer::FormCreate() {}
+Designer::Designer(Form2Modell& form, Fragenbestand& bestand, Dialoge& dialoge, LadeZiel& ladeZiel,
+                   const ZeilenQuelle& zeilen)
+    : form_(form), bestand_(bestand), dialoge_(dialoge), ladeZiel_(ladeZiel), zeilen_(zeilen)
+{
+}
+
+void Designer::FormCreate()
+{
+    for (int k = 1; k <= 4; ++k)
+        form_.AntwortFeld(k).Caption.clear();
+    form_.Fragentext.Caption.clear();
+    Zustand.MinStufe = 0;
+    Zustand.MaxStufe = 0;
+    DesignerErstellregel(bestand_);
+}
+
+void Designer::FormActivate()
+{
+    form_.OuterWidth = 817;
+    form_.OuterHeight = 650;
+    form_.Left = 1;
+    form_.Top = 1;
+    Zustand.FragenNummer = 1;
+    form_.FragenPointer.Caption = QStringLiteral("1");
+    form_.FragenPointer10.Caption = QStringLiteral("1");
+    form_.UpDown_Fragen_10.Max = bestand_.Fragenzahl;
+    form_.E_Antwort_A.Zentriert = true;
+    EditorFuellen(1);
+}
+
+void Designer::Oeffnen()
+{
+    form_.Visible = true;
+    FormActivate();
+    if (!OeffnenDialog()) {
+        // The fields show the title and author of the file the game loaded, so that
+        // "Speichern" keeps them instead of writing the fields' prompt texts.
+        form_.E_TitelZeile.Caption = bestand_.Thema;
+        form_.E_AutorZeile.Caption = bestand_.Autor;
+    }
+}
+
+void Designer::Beenden1Click()
+{
+    if (!dialoge_.Bestaetigen(QStringLiteral("Wollen Sie den Fragendesigner wirklich beenden?\n"
+                                             "(Haben Sie Ihre Änderungen auch gesichert ?)")))
+        return;
+    form_.Visible = false;
+    if (SpielZeigen)
+        SpielZeigen();
+}
+
+void Designer::HilfeFragendesignerClick() { form_.HilfeMemoEdit.Show(); }
+
+void Designer::HilfeMemoEditClick() { form_.HilfeMemoEdit.Hide(); }
+
+void Designer::Zuruecksetzen()
+{
+    form_.UpDownFragen.Max = kFragenKapazitaet;
+    form_.HilfeMemoEdit.Hide();
+    form_.HilfeMemoEdit.Left = 1;
+    form_.HilfeMemoEdit.Top = 1;
+    form_.HilfeMemoEdit.Width = 798;
+    form_.Hinweis_3_Zeilen.Caption =
+        QStringLiteral("Achtung!!!\r\nBei Frage und den Antworten\r\nmaximal 3 Zeilen eingeben!");
+}
+
+qint32 Designer::NummerLesen(const Feld& feld) const
+{
+    return std::clamp(StrToInt(feld.Caption), 1, kFragenKapazitaet);
+}
+
+void Designer::NummernZeigen()
+{
+    form_.FragenPointer.Caption = QString::number(Zustand.FragenNummer);
+    form_.FragenPointer10.Caption = QString::number(Zustand.FragenNummer);
+}
 
 }  // namespace quivora

@@ -1,11 +1,116 @@
 #pragma once
 
+#include "designer/Form2Modell.h"
+#include "designer/ZeilenQuelle.h"
+#include "questions/Dialoge.h"
+#include "questions/Fragenbestand.h"
+#include "questions/Fragenlader.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <array>
+#include <functional>
+
 namespace quivora {
 
-// The logic of the question designer window.
+inline constexpr int kVerteilungsZeilen = 15;  // ladder amounts 0 to 500 000
+inline constexpr int kAblageOben = kAblagePlaetze - 1;  // AblageZeiger never exceeds 50
+
+// The designer's own program-wide variables.
+struct Designerzustand {
+    qint32 FragenNummer = 0;  // the question in the fields; 1 to 5000 once activated
+    quint8 MinStufe = 0;       // ladder index of the shown question's Min
+    quint8 MaxStufe = 0;       // ladder index of the shown question's Max
+    bool SucheAbAnfang = false;
+    std::array<qint32, kVerteilungsZeilen> VerteilungZaehler{};
+};
+
+// The logic of the question designer window: editing buffer, navigation, file
+// commands, cut, paste and delete, search and the range distribution. Acts on the
+// window model and the question table only.
 class Designer {
 public:
+    // ladeZiel: the game window's side of the loader (captions, play buttons).
+    Designer(Form2Modell& form, Fragenbestand& bestand, Dialoge& dialoge, LadeZiel& ladeZiel,
+             const ZeilenQuelle& zeilen);
+
+    Designerzustand Zustand;
+    // Shows the game window after "Zurück"; its activation runs the start sequence.
+    std::function<void()> SpielZeigen;
+
+    // Window, activation, exit and help.
     void FormCreate();
+    void FormActivate();
+    void Beenden1Click();
+    void HilfeFragendesignerClick();
+    void HilfeMemoEditClick();
+    // The designer part of the game's reset.
+    void Zuruecksetzen();
+    // "Fragendatei bearbeiten" of the game window: activation, then "Öffnen".
+    void Oeffnen();
+
+    // Editing buffer.
+    void EditorFuellen(int i);
+    void EditorUebernehmen(int i);
+    void AntwortfeldBereinigen(Feld& feld);
+    void AntwortfelderRot();
+    void A_richtigClick();
+    void B_RichtigClick();
+    void C_RichtigClick();
+    void D_RichtigClick();
+
+    // Navigation. The ...Pfeil handlers are one press on an arrow: they run the
+    // phases of the spinner and move its number.
+    void UpDownFragenChanging();
+    void UpDownFragenClick();
+    void UpDownFragenPfeil(bool hoch);
+    void UpDown_Fragen_10Click();
+    void UpDown_Fragen_10Pfeil(bool hoch);
+
+    // File commands.
+    void ffnen1Click();
+    void Importieren1Click();
+    qint32 FragenImportieren(const QString& dateiname);
+    void Speichern1Click();
+    void Speichernunter1Click();
+
+    // Cut, paste and delete.
+    void Button_Frage_ausschneidenClick();
+    void Button_Frage_einfuegenMouseDown(bool shift);
+    void Button_Frage_einfuegenClick();
+    void Button_Frage_loeschenClick();
+    static bool FrageIstLeer(const Frage& frage);
+    int LetzteFrageFinden() const;
+
+    // Search.
+    void Button_SuchenClick();
+    static QString GrossSchreiben(const QString& text);
+
+    // Range and distribution.
+    void ComboBoxMinChange();
+    void ComboBoxMaxChange();
+    void VerteilungBerechnen();
+
+    Form2Modell& Form() { return form_; }
+
+private:
+    bool OeffnenDialog();
+    // Reads a question number from a number field: a text that is not a decimal
+    // integer throws KonvertierungsFehler; numbers outside 1 to 5000 become the
+    // nearer end.
+    qint32 NummerLesen(const Feld& feld) const;
+    void NummernZeigen();
+    void Verlaengern(int nummer);
+    // Moves slots C+1..N one place forward and blanks slot N (cut and delete).
+    void Nachruecken(int c);
+    bool AblagePush(int c);
+    void SpinnerBewegen(Drehknopf& knopf, Feld& partner, bool hoch, const std::function<void()>& geaendert);
+
+    Form2Modell& form_;
+    Fragenbestand& bestand_;
+    Dialoge& dialoge_;
+    LadeZiel& ladeZiel_;
+    const ZeilenQuelle& zeilen_;
 };
 
 }  // namespace quivora

@@ -1,0 +1,118 @@
+// Cut, paste and delete of questions, with the stack of cut questions.
+#include "designer/Designer.h"
+
+#include <algorithm>
+
+namespace quivora {
+
+bool Designer::FrageIstLeer(const Frage& frage)
+{
+    const QString text = (frage.FZ1 + frage.FZ2 + frage.FZ3).left(255);
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 32; });
+}
+
+int Designer::LetzteFrageFinden() const
+{
+    for (int n = kFragenKapazitaet; n >= 1; --n)
+        if (!FrageIstLeer(bestand_.Slot(n)))
+            return n;
+    return 0;
+}
+
+bool Designer::AblagePush(int c)
+{
+    // Slot 50 would never come back (a paste reads the slot below the pointer), so
+    // the stack holds at most 49 questions and refuses a further cut.
+    if (bestand_.AblageZeiger >= kAblageOben) {
+        dialoge_.Information(QStringLiteral("Die Ablage ist voll (%1 ausgeschnittene Fragen).\n"
+                                            "Bitte zuerst eine Frage einfügen.")
+                                 .arg(kAblageOben - 1));
+        return false;
+    }
+    if (bestand_.AblageZeiger <= 0)
+        bestand_.AblageZeiger = 1;
+    bestand_.Ablage[static_cast<size_t>(bestand_.AblageZeiger)] = bestand_.Slot(c);
+    ++bestand_.AblageZeiger;
+    return true;
+}
+
+void Designer::Nachruecken(int c)
+{
+    const int n = std::min(bestand_.Fragenzahl, kFragenKapazitaet);
+    for (int j = c; j <= n - 1; ++j)
+        bestand_.Slot(j) = bestand_.Slot(j + 1);
+    if (n >= 1) {
+        bestand_.Slot(n) = bestand_.LeereFrage;
+        bestand_.Slot(n).Nummer = n;
+    }
+}
+
+void Designer::Button_Frage_ausschneidenClick()
+{
+    const int c = Zustand.FragenNummer;
+    EditorUebernehmen(c);
+    const int letzte = LetzteFrageFinden();
+    if (c < letzte) {
+        if (!AblagePush(c))
+            return;
+        Nachruecken(c);
+        bestand_.Fragenzahl = std::max(bestand_.Fragenzahl - 1, 0);
+        EditorFuellen(c);
+    } else if (c > 1) {
+        if (!AblagePush(c))
+            return;
+        bestand_.Slot(c) = bestand_.LeereFrage;
+        bestand_.Fragenzahl = std::max(bestand_.Fragenzahl - 1, 0);
+        Zustand.FragenNummer = c - 1;
+        EditorFuellen(Zustand.FragenNummer);
+    }
+}
+
+void Designer::Button_Frage_loeschenClick()
+{
+    const int c = Zustand.FragenNummer;
+    EditorUebernehmen(c);
+    const int letzte = LetzteFrageFinden();
+    if (c < letzte) {
+        Nachruecken(c);
+        bestand_.Fragenzahl = std::max(bestand_.Fragenzahl - 1, 0);
+        EditorFuellen(c);
+    } else if (c > 1) {
+        bestand_.Slot(c) = bestand_.LeereFrage;
+        bestand_.Fragenzahl = std::max(bestand_.Fragenzahl - 1, 0);
+        Zustand.FragenNummer = c - 1;
+        EditorFuellen(Zustand.FragenNummer);
+    }
+}
+
+void Designer::Button_Frage_einfuegenMouseDown(bool shift)
+{
+    EditorUebernehmen(Zustand.FragenNummer);
+    const int letzte = LetzteFrageFinden();
+    if (letzte == kFragenKapazitaet)
+        return;
+    if (bestand_.Fragenzahl < letzte + 1)
+        bestand_.Fragenzahl = letzte + 1;
+
+    const int c = NummerLesen(form_.FragenPointer);
+    Zustand.FragenNummer = c;
+    EditorFuellen(c);
+    for (int j = letzte; j >= c; --j)
+        bestand_.Slot(j + 1) = bestand_.Slot(j);
+    // A question pasted behind the last one stays within the table's count.
+    if (bestand_.Fragenzahl < c)
+        bestand_.Fragenzahl = c;
+
+    bestand_.AblageZeiger = std::clamp(bestand_.AblageZeiger, 0, kAblageOben);
+    if (bestand_.AblageZeiger > 0)
+        --bestand_.AblageZeiger;
+    bestand_.Slot(c) = bestand_.Ablage[static_cast<size_t>(bestand_.AblageZeiger)];
+    bestand_.Slot(c).Nummer = c;
+    if (shift)
+        ++bestand_.AblageZeiger;
+    EditorFuellen(c);
+}
+
+void Designer::Button_Frage_einfuegenClick() {}
+
+}  // namespace quivora
