@@ -1,0 +1,71 @@
+#include "questions/Fragenlader.h"
+#include "questions/Win1252.h"
+
+#include <algorithm>
+
+namespace quivora {
+namespace {
+
+constexpr char16_t kEndeZeichen = 26;  // Ctrl-Z ends a file when it is read
+
+// A one-line value as written: a CR would split the line and a Ctrl-Z end the file
+// when read back, so both become blanks. Everything else is written as stored.
+QString Einzeilig(const QString& text)
+{
+    if (!text.contains(u'\r') && !text.contains(QChar(kEndeZeichen)))
+        return text;
+    QString ergebnis = text;
+    for (QChar& c : ergebnis)
+        if (c == u'\r' || c == QChar(kEndeZeichen))
+            c = u' ';
+    return ergebnis;
+}
+
+// An answer as written: every line break (CR LF, or a CR alone) becomes one TAB,
+// which the loader turns back into CR LF.
+QString AntwortFuerDatei(const QString& antwort)
+{
+    if (!antwort.contains(u'\r') && !antwort.contains(QChar(kEndeZeichen)))
+        return antwort;
+    QString ergebnis;
+    ergebnis.reserve(antwort.size());
+    for (qsizetype i = 0; i < antwort.size(); ++i) {
+        const QChar c = antwort[i];
+        if (c == u'\r') {
+            ergebnis += u'\t';
+            if (i + 1 < antwort.size() && antwort[i + 1] == u'\n')
+                ++i;
+        } else {
+            ergebnis += c == QChar(kEndeZeichen) ? QChar(u' ') : c;
+        }
+    }
+    return ergebnis;
+}
+
+}  // namespace
+
+QByteArray FragenSchreiben(const Fragenbestand& bestand)
+{
+    const int anzahl = std::clamp(bestand.Fragenzahl, 0, kFragenKapazitaet);
+    const QString zeilenende = QStringLiteral("\r\n");
+    QString text;
+    text.reserve(200 + anzahl * 300);
+    text += QStringLiteral("[Thema]\r\nThema=") + Einzeilig(bestand.Thema) + zeilenende;
+    text += QStringLiteral("Fragen=") + QString::number(anzahl) + zeilenende;
+    text += QStringLiteral("Autor=") + Einzeilig(bestand.Autor) + zeilenende + zeilenende;
+    for (int n = 1; n <= anzahl; ++n) {
+        const Frage& f = bestand.Slot(n);
+        text += u'[' + QString::number(n) + u']' + zeilenende;
+        text += QStringLiteral("FZ1=") + Einzeilig(f.FZ1) + zeilenende;
+        text += QStringLiteral("FZ2=") + Einzeilig(f.FZ2) + zeilenende;
+        text += QStringLiteral("FZ3=") + Einzeilig(f.FZ3) + zeilenende;
+        text += QStringLiteral("Min=") + QString::number(f.Min) + zeilenende;
+        text += QStringLiteral("Max=") + QString::number(f.Max) + zeilenende;
+        for (int i = 1; i <= 4; ++i)
+            text += QStringLiteral("Antwort_%1=").arg(i) + AntwortFuerDatei(f.Antwort[i]) + zeilenende;
+        text += zeilenende;
+    }
+    return NachWin1252(text);
+}
+
+}  // namespace quivora
