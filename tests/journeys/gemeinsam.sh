@@ -1,0 +1,162 @@
+# Shared helpers of the real-window journeys: an Xvfb display of its own, the game
+# started on it, clicks and typing through xdotool at the game window's client
+# coordinates, and screenshots read as pixels. Sourced by each journey script with
+#   $1 = the quivora executable, $2 = the folder for screenshots, $3 = the assets folder.
+set -euo pipefail
+
+QUIVORA="$1"
+AUSGABE="$2"
+ASSETS="$3"
+mkdir -p "$AUSGABE"
+rm -f "$AUSGABE"/*.png
+ARBEIT="$(mktemp -d)"
+export XDG_CONFIG_HOME="$ARBEIT/config"
+export HOME="$ARBEIT/home"
+mkdir -p "$XDG_CONFIG_HOME" "$HOME"
+unset QT_QPA_PLATFORM
+XVFB_PID=""
+SPIEL_PID=""
+SCHUSS_NR=0
+LETZTER_SCHUSS=""
+
+aufraeumen() {
+  [ -n "$SPIEL_PID" ] && kill "$SPIEL_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$ARBEIT"
+}
+trap aufraeumen EXIT
+
+fehlschlag() {
+  echo "FEHLER: $*" >&2
+  schuss "fehlschlag" >/dev/null 2>&1 || true
+  exit 1
+}
+
+# Starts Xvfb on the first free display number from 70 on.
+xvfb_starten() {
+  local n
+  for n in $(seq 70 99); do
+    [ -e "/tmp/.X${n}-lock" ] && continue
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    XVFB_PID=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 1 100); do
+      xdpyinfo >/dev/null 2>&1 && return 0
+      kill -0 "$XVFB_PID" 2>/dev/null || break
+      sleep 0.05
+    done
+  done
+  fehlschlag "kein Xvfb-Display"
+}
+
+# Starts the game with the given switches and waits for its window; sets FENSTER,
+# OX and OY (the screen position of the client area's origin, below the menu bar).
+spiel_starten() {
+  "$QUIVORA" "$@" >"$ARBEIT/spiel.log" 2>&1 &
+  SPIEL_PID=$!
+  FENSTER=""
+  for _ in $(seq 1 200); do
+    FENSTER="$(xdotool search --onlyvisible --name '^Quivora$' 2>/dev/null | head -n 1 || true)"
+    [ -n "$FENSTER" ] && break
+    kill -0 "$SPIEL_PID" 2>/dev/null || fehlschlag "das Spiel hat sich beendet: $(cat "$ARBEIT/spiel.log")"
+    sleep 0.05
+  done
+  [ -n "$FENSTER" ] || fehlschlag "kein Spielfenster"
+  ursprung_finden
+}
+
+# The client origin: the window's top left, moved down past the menu bar, which is
+# found as the first row of picture blue (46,46,216) in the ladder panel at x 625.
+ursprung_finden() {
+  local x y w h
+  for _ in $(seq 1 100); do
+    eval "$(xdotool getwindowgeometry --shell "$FENSTER" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+    x=$X; y=$Y
+    schuss_intern
+    local spalte
+    spalte="$(convert "$LETZTER_SCHUSS" -crop "1x80+$((x + 625))+$y" +repage -depth 8 txt:- 2>/dev/null \
+      | grep -n '(46,46,216)' | head -n 1 | cut -d: -f1 || true)"
+    if [ -n "$spalte" ]; then
+      OX=$x
+      OY=$((y + spalte - 2))
+      return 0
+    fi
+    sleep 0.05
+  done
+  fehlschlag "Spielfläche nicht gefunden"
+}
+
+schuss_intern() {
+  LETZTER_SCHUSS="$ARBEIT/aktuell.png"
+  import -window root "$LETZTER_SCHUSS" 2>/dev/null
+}
+
+# Takes a screenshot and keeps it in the output folder under a numbered name.
+schuss() {
+  schuss_intern
+  SCHUSS_NR=$((SCHUSS_NR + 1))
+  cp "$LETZTER_SCHUSS" "$AUSGABE/$(printf '%02d' "$SCHUSS_NR")-$1.png"
+}
+
+# Colour "r,g,b" of the client pixel (x, y) in the last screenshot.
+pixel() {
+  convert "$LETZTER_SCHUSS" -crop "1x1+$((OX + $1))+$((OY + $2))" +repage -depth 8 txt:- \
+    | tail -n 1 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
+}
+
+# Waits until client pixel (x, y) has colour "r,g,b", at most $4 seconds.
+warte_auf_farbe() {
+  local grenze=$(( $(date +%s) + ${4:-10} ))
+  while :; do
+    schuss_intern
+    [ "$(pixel "$1" "$2")" = "$3" ] && return 0
+    [ "$(date +%s)" -ge "$grenze" ] && fehlschlag "Pixel ($1,$2) ist $(pixel "$1" "$2"), erwartet $3"
+    sleep 0.1
+  done
+}
+
+erwarte_farbe() {
+  local ist
+  ist="$(pixel "$1" "$2")"
+  [ "$ist" = "$3" ] || fehlschlag "${4:-Pixel} ($1,$2) ist $ist, erwartet $3"
+}
+
+klick() {
+  xdotool mousemove --sync $((OX + $1)) $((OY + $2)) click 1
+  sleep 0.15
+}
+
+tippen() {
+  xdotool type --delay 30 "$1"
+}
+
+taste() {
+  xdotool key "$@"
+  sleep 0.15
+}
+
+# Client coordinates of the controls the journeys press.
+FRAGE="76 512"
+RICHTIG="172 512"
+AUFHOEREN="304 512"
+NOCHMAL="588 512"
+ANTWORT_OL="150 355"   # Click_A, upper left
+ANTWORT_UL="150 427"   # Click_B, lower left
+ANTWORT_OR="460 355"   # Click_C, upper right
+ANTWORT_UR="460 427"   # Click_D, lower right
+
+# Writes a question file in the designer's layout (CR LF, Windows-1252) with one
+# question per ladder step: $1 file, $2 flag of every answer (1 = all right, 0 = all wrong).
+fragendatei_schreiben() {
+  python3 - "$1" "$2" <<'PY'
+import sys
+ziel, flag = sys.argv[1], sys.argv[2]
+stufen = [0, 100, 200, 300, 500, 1000, 2000, 4000, 8000, 16000, 32000, 64000, 125000, 250000, 500000]
+zeilen = ["[Thema]", "Thema=Reisetest", "Fragen=%d" % len(stufen), "Autor=Testreihe", ""]
+for i, betrag in enumerate(stufen, 1):
+    zeilen += ["[%d]" % i, "FZ1=Frage für %d €" % betrag, "FZ2=", "FZ3=", "Min=%d" % betrag, "Max=%d" % betrag]
+    zeilen += ["Antwort_%d=%sAntwort %d" % (k, flag, k) for k in range(1, 5)]
+    zeilen.append("")
+open(ziel, "wb").write(("\r\n".join(zeilen) + "\r\n").encode("cp1252"))
+PY
+}
