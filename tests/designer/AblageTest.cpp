@@ -1,0 +1,152 @@
+#include "DesignerUmgebung.h"
+
+#include <gtest/gtest.h>
+
+namespace quivora::test {
+namespace {
+
+// Runs a sequence of operations: "zN" shows question N, "tN" types N into the number
+// field, "aus" cuts, "ein" pastes, "ein+" pastes with Shift held, "weg" deletes.
+void Ausfuehren(DesignerUmgebung& u, const QString& folge)
+{
+    for (const QString& op : folge.split(u' ', Qt::SkipEmptyParts)) {
+        if (op.startsWith(u'z'))
+            u.Zeigen(op.mid(1).toInt());
+        else if (op.startsWith(u't'))
+            u.form.FragenPointer.Caption = op.mid(1);
+        else if (op == u"aus")
+            u.designer.Button_Frage_ausschneidenClick();
+        else if (op == u"ein")
+            u.designer.Button_Frage_einfuegenMouseDown(false);
+        else if (op == u"ein+")
+            u.designer.Button_Frage_einfuegenMouseDown(true);
+        else if (op == u"weg")
+            u.designer.Button_Frage_loeschenClick();
+        else
+            FAIL() << "unbekannte Operation " << op.toStdString();
+    }
+}
+
+struct Fall {
+    const char* name;
+    int fragen;
+    const char* folge;
+    const char* tabelle;  // line 1 of slots 1..Fragenzahl, "-" for blank
+    int gezeigt;
+    int ablageZeiger;
+};
+
+TEST(Ablage, AusschneidenEinfuegenUndLoeschenVerschiebenDieTabelle)
+{
+    const Fall faelle[] = {
+        {"AusschneidenRueckenNach", 10, "z4 aus", "Q1 Q2 Q3 Q5 Q6 Q7 Q8 Q9 Q10", 4, 2},
+        {"EinfuegenVorDerGezeigten", 10, "z4 aus z7 ein", "Q1 Q2 Q3 Q5 Q6 Q7 Q4 Q8 Q9 Q10", 7, 1},
+        {"UmgekehrteReihenfolge", 6, "z3 aus aus ein ein", "Q1 Q2 Q3 Q4 Q5 Q6", 3, 1},
+        {"ShiftBehaeltDieFrage", 3, "z2 aus ein+ ein+ ein+ ein", "Q1 Q2 Q2 Q2 Q2 Q3", 2, 1},
+        {"NichtsAusgeschnittenFuegtLeereEin", 3, "z2 ein", "Q1 - Q2 Q3", 2, 0},
+        {"LetzteAusschneidenZeigtDieDavor", 5, "z5 aus", "Q1 Q2 Q3 Q4", 4, 2},
+        {"LoeschenRueckenNach", 5, "z2 weg", "Q1 Q3 Q4 Q5", 2, 1},
+        {"LetzteLoeschen", 5, "z5 weg", "Q1 Q2 Q3 Q4", 4, 1},
+        {"NurFrageEinsBleibt", 1, "z1 weg aus", "Q1", 1, 1},
+        {"PositionUnterEinsIstEins", 3, "z2 aus t0 ein", "Q2 Q1 Q3", 1, 1},
+        {"PositionHinterDemEndeVerschiebtNichts", 3, "z2 aus t6 ein", "Q1 Q3 - - - Q2", 6, 1},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        DesignerUmgebung u;
+        u.Fuellen(fall.fragen);
+        Ausfuehren(u, QString::fromLatin1(fall.folge));
+        EXPECT_EQ(u.Tabelle(), QString::fromLatin1(fall.tabelle));
+        EXPECT_EQ(u.designer.Zustand.FragenNummer, fall.gezeigt);
+        EXPECT_EQ(u.form.Fragentext.Caption.section(QStringLiteral("\r\n"), 0, 0),
+                  u.bestand.Slot(fall.gezeigt).FZ1);
+        EXPECT_EQ(u.bestand.AblageZeiger, fall.ablageZeiger);
+        EXPECT_EQ(u.bestand.Ablage[0], u.bestand.LeereFrage);
+        EXPECT_TRUE(u.dialoge.Texte().isEmpty());
+    }
+}
+
+TEST(Ablage, AusschneidenLaesstDieFolgendeFrageLeer)
+{
+    DesignerUmgebung u;
+    u.Fuellen(10);
+    Ausfuehren(u, QStringLiteral("z4 aus"));
+    EXPECT_EQ(u.bestand.Slot(10), [&] {
+        Frage leer = u.bestand.LeereFrage;
+        leer.Nummer = 10;
+        return leer;
+    }());
+    EXPECT_EQ(u.bestand.Ablage[1].FZ1, "Q4");
+    EXPECT_EQ(u.bestand.Ablage[1].Nummer, 4);
+}
+
+TEST(Ablage, FrageOhneTextZaehltAlsLeer)
+{
+    DesignerUmgebung u;
+    u.Fuellen(5);
+    u.bestand.Slot(5).FZ1 = QStringLiteral("  \t ");
+    Ausfuehren(u, QStringLiteral("z4 aus"));
+    EXPECT_EQ(u.bestand.Fragenzahl, 4);
+    EXPECT_EQ(u.designer.Zustand.FragenNummer, 3);
+    EXPECT_EQ(u.bestand.Slot(4), u.bestand.LeereFrage);
+    EXPECT_EQ(u.bestand.Slot(5).Antwort[1], "1A5");  // keeps its answers, no longer counted
+}
+
+TEST(Ablage, FragenUeberDerZahlZaehlenBeimEinfuegen)
+{
+    DesignerUmgebung u;
+    u.Fuellen(8);
+    u.bestand.Fragenzahl = 5;  // a shorter file loaded over a longer one
+    Ausfuehren(u, QStringLiteral("z2 ein"));
+    EXPECT_EQ(u.bestand.Fragenzahl, 9);
+    EXPECT_EQ(u.Tabelle(), "Q1 - Q2 Q3 Q4 Q5 Q6 Q7 Q8");
+}
+
+TEST(Ablage, VolleTabelleNimmtNichtsAuf)
+{
+    DesignerUmgebung u;
+    u.Fuellen(5000);
+    u.Zeigen(3);
+    u.form.Fragentext.Caption = QStringLiteral("neu");
+    u.designer.Button_Frage_einfuegenMouseDown(false);
+    EXPECT_EQ(u.bestand.Slot(3).FZ1, "neu");
+    EXPECT_EQ(u.bestand.Slot(4).FZ1, "Q4");
+    EXPECT_EQ(u.bestand.Slot(5000).FZ1, "Q5000");
+    EXPECT_EQ(u.bestand.AblageZeiger, 1);
+}
+
+TEST(Ablage, VolleAblageWeistDenNaechstenSchnittAb)
+{
+    DesignerUmgebung u;
+    u.Fuellen(60);
+    u.Zeigen(1);
+    for (int i = 0; i < 49; ++i)
+        u.designer.Button_Frage_ausschneidenClick();
+    EXPECT_EQ(u.bestand.AblageZeiger, 50);
+    EXPECT_EQ(u.bestand.Fragenzahl, 11);
+    EXPECT_TRUE(u.dialoge.Texte().isEmpty());
+
+    u.designer.Button_Frage_ausschneidenClick();
+    EXPECT_EQ(u.bestand.AblageZeiger, 50);
+    EXPECT_EQ(u.bestand.Fragenzahl, 11);
+    EXPECT_EQ(u.bestand.Slot(1).FZ1, "Q50");
+    EXPECT_EQ(u.bestand.Ablage[0], u.bestand.LeereFrage);
+    EXPECT_EQ(u.dialoge.Texte(), QStringList({"Die Ablage ist voll (49 ausgeschnittene Fragen).\n"
+                                              "Bitte zuerst eine Frage einfügen."}));
+
+    // The stack gives its questions back, newest first.
+    u.designer.Button_Frage_einfuegenMouseDown(false);
+    EXPECT_EQ(u.bestand.Slot(1).FZ1, "Q49");
+    EXPECT_EQ(u.bestand.AblageZeiger, 49);
+}
+
+TEST(Ablage, EinfuegeklickOhneMaustasteTutNichts)
+{
+    DesignerUmgebung u;
+    u.Fuellen(3);
+    u.designer.Button_Frage_einfuegenClick();
+    EXPECT_EQ(u.Tabelle(), "Q1 Q2 Q3");
+}
+
+}  // namespace
+}  // namespace quivora::test

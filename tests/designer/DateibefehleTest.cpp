@@ -1,0 +1,281 @@
+#include "DesignerUmgebung.h"
+
+#include "designer/Import.h"
+#include "questions/Fehler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace quivora::test {
+namespace {
+
+QByteArray Lesen(const QString& pfad)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+void Schreiben(const QString& pfad, const QByteArray& bytes)
+{
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(bytes);
+}
+
+// A designer-written file of n questions "Ik" with the range 0..1000; its section
+// numbers are taken from nummern when given.
+QByteArray Datei(int n, std::vector<int> nummern = {})
+{
+    QByteArray b = "[Thema]\r\nThema=Import\r\nFragen=" + QByteArray::number(n) + "\r\nAutor=Jemand\r\n\r\n";
+    for (int k = 1; k <= n; ++k) {
+        const int nummer = nummern.empty() ? k : nummern[static_cast<size_t>(k - 1)];
+        b += "[" + QByteArray::number(nummer) + "]\r\nFZ1=I" + QByteArray::number(k) +
+             "\r\nFZ2=\r\nFZ3=\r\nMin=0\r\nMax=1000\r\nAntwort_1=1ja\tdoch\r\nAntwort_2=0nein\r\n"
+             "Antwort_3=0vielleicht\r\nAntwort_4=0nie\r\n\r\n";
+    }
+    return b;
+}
+
+struct Dateiumgebung : DesignerUmgebung {
+    QTemporaryDir ordner;
+    QString Pfad(const char* name) const { return ordner.filePath(QString::fromLatin1(name)); }
+};
+
+TEST(Speichern, UndOeffnenGebenDieFragenMitDenNormalisierungenZurueck)
+{
+    Dateiumgebung u;
+    u.Fuellen(3);
+    u.bestand.Slot(2).FZ1 = QStringLiteral("  Wer baute Ж?  ");
+    u.bestand.Slot(3) = u.bestand.LeereFrage;  // appended by navigation, saved as it is
+    u.form.E_TitelZeile.Caption = QStringLiteral("Titel  ");
+    u.form.E_AutorZeile.Caption = QStringLiteral("Autorin");
+    u.Zeigen(1);
+    u.form.E_Antwort_A.Caption = QStringLiteral("zwei\r\nZeilen");
+    u.dialoge.Dateien = {u.Pfad("neu")};
+    u.designer.Speichernunter1Click();
+
+    EXPECT_EQ(u.dialoge.LetzteStandardendung, "TXT");
+    EXPECT_EQ(u.dialoge.LetzterFilter, "Fragendateien|*.txt|alle Dateien|*.*");
+    EXPECT_EQ(u.bestand.Fragendatei, u.Pfad("neu"));
+    EXPECT_EQ(u.form.E_DateiName.Caption, u.Pfad("neu"));
+    EXPECT_EQ(u.bestand.Thema, "Titel  ");
+    EXPECT_EQ(u.bestand.Slot(2).FZ1, QStringLiteral("  Wer baute Ж?  "));  // kept on screen
+    const QByteArray bytes = Lesen(u.Pfad("neu"));
+    EXPECT_TRUE(bytes.startsWith("[Thema]\r\nThema=Titel  \r\nFragen=3\r\nAutor=Autorin\r\n\r\n[1]\r\n"));
+    EXPECT_TRUE(bytes.contains("Antwort_1=1zwei\tZeilen\t\r\n"));
+    EXPECT_TRUE(bytes.contains("FZ1=  Wer baute ??  \r\n"));
+    EXPECT_TRUE(bytes.contains("[3]\r\nFZ1=\r\nFZ2=\r\nFZ3=\r\nMin=1000000\r\nMax=0\r\n"));
+
+    u.dialoge.Dateien = {u.Pfad("neu")};
+    u.designer.ffnen1Click();
+    EXPECT_EQ(u.bestand.Fragenzahl, 3);
+    EXPECT_EQ(u.bestand.Slot(1).Antwort[1], "1zwei\r\nZeilen");  // the trailing line break is lost
+    EXPECT_EQ(u.bestand.Slot(2).FZ1, "Wer baute ??");
+    EXPECT_EQ(u.bestand.Slot(3).Min, 1000000);
+    EXPECT_TRUE(u.bestand.Slot(3).Benutzt);
+    EXPECT_EQ(u.form.E_TitelZeile.Caption, "Titel");
+    EXPECT_EQ(u.form.E_AutorZeile.Caption, "Autorin");
+    EXPECT_EQ(u.form.FragenZahlAnz.Caption, "3");
+    EXPECT_EQ(u.form.FragenPointer.Caption, "1");
+    EXPECT_EQ(u.form.UpDown_Fragen_10.Max, 3);
+    EXPECT_EQ(u.form.E_Antwort_A.Caption, "zwei\r\nZeilen");
+    EXPECT_EQ(u.dialoge.LetzterFilter, "Fragendatein|*.txt|Alle Dateien|*.*");
+    EXPECT_EQ(u.dialoge.LetzterStartordner, "");
+    EXPECT_EQ(u.ziel.Titel, "Titel");  // the hidden game window's captions follow
+}
+
+TEST(Oeffnen, DateiOhneFragenzeileLaesstDieZahlUeberLeerenSlots)
+{
+    Dateiumgebung u;
+    u.Fuellen(30);
+    Schreiben(u.Pfad("ohne.txt"), "[Thema]\r\nThema=Ohne\r\nAutor=Wer\r\n\r\n[1]\r\nFZ1=x\r\n");
+    u.dialoge.Dateien = {u.Pfad("ohne.txt")};
+    u.designer.ffnen1Click();
+    EXPECT_EQ(u.bestand.Fragenzahl, 30);
+    EXPECT_EQ(u.form.FragenZahlAnz.Caption, "30");
+    for (int k : {1, 17, 30, 5000})
+        EXPECT_EQ(u.bestand.Slot(k), u.bestand.LeereFrage) << k;
+    EXPECT_EQ(u.bestand.Fragendatei, u.Pfad("ohne.txt"));
+}
+
+TEST(Oeffnen, AbgebrochenAusDemSpielZeigtThemaUndAutorDerGeladenenDatei)
+{
+    DesignerUmgebung u;
+    u.Fuellen(4);
+    u.bestand.Thema = QStringLiteral("Erdkunde");
+    u.bestand.Autor = QStringLiteral("Fachschaft");
+    u.designer.Oeffnen();
+    EXPECT_TRUE(u.form.Visible);
+    EXPECT_EQ(u.form.E_TitelZeile.Caption, "Erdkunde");
+    EXPECT_EQ(u.form.E_AutorZeile.Caption, "Fachschaft");
+    EXPECT_EQ(u.form.Fragentext.Caption, "Q1\r\n\r\n");
+    EXPECT_EQ(u.bestand.Fragenzahl, 4);
+
+    // Cancelled inside the designer, the fields keep what was typed.
+    u.form.E_TitelZeile.Caption = QStringLiteral("Neuer Titel");
+    u.designer.ffnen1Click();
+    EXPECT_EQ(u.form.E_TitelZeile.Caption, "Neuer Titel");
+}
+
+TEST(Speichern, FehlschlagMeldetEinAusgabefehlerUndLaesstDieAlteDateiGanz)
+{
+    Dateiumgebung u;
+    u.Fuellen(2);
+    const QString pfad = u.Pfad("sperre/alt.txt");
+    ASSERT_TRUE(QDir().mkpath(u.Pfad("sperre")));
+    const QByteArray alt = Datei(5);
+    Schreiben(pfad, alt);
+    // Lock the folder: without write permission, and where that is not enough
+    // (superuser) also as immutable.
+    ASSERT_EQ(::chmod(u.Pfad("sperre").toLocal8Bit().constData(), 0555), 0);
+    const int fd = ::open(u.Pfad("sperre").toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY);
+    int flags = 0;
+    const bool unveraenderlich = ::geteuid() == 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                                 [&] {
+                                     int neu = flags | FS_IMMUTABLE_FL;
+                                     return ::ioctl(fd, FS_IOC_SETFLAGS, &neu) == 0;
+                                 }();
+    struct Aufraeumen {
+        int fd, flags;
+        bool zuruecksetzen;
+        ~Aufraeumen()
+        {
+            if (zuruecksetzen)
+                ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+            ::close(fd);
+        }
+    } aufraeumen{fd, flags, unveraenderlich};
+    if (::geteuid() == 0 && !unveraenderlich)
+        GTEST_SKIP() << "der Ordner lässt sich hier nicht sperren";
+
+    u.bestand.Fragendatei = pfad;
+    u.form.E_TitelZeile.Caption = QStringLiteral("Neu");
+    try {
+        u.designer.Speichern1Click();
+        ADD_FAILURE() << "keine Ausnahme";
+    } catch (const EinAusgabeFehler& f) {
+        EXPECT_EQ(f.Nummer(), 105);
+        EXPECT_EQ(f.Text(), "I/O-Fehler 105.");
+    }
+    EXPECT_EQ(u.bestand.Thema, "Neu");
+    EXPECT_EQ(Lesen(pfad), alt);
+    EXPECT_EQ(QDir(u.Pfad("sperre")).entryList(QDir::Files), QStringList({"alt.txt"}));
+}
+
+TEST(Speichern, OhneOrdnerMeldetEinAusgabefehler105)
+{
+    Dateiumgebung u;
+    u.Fuellen(1);
+    u.bestand.Fragendatei = u.Pfad("gibtsnicht/datei.txt");
+    EXPECT_THROW(u.designer.Speichern1Click(), EinAusgabeFehler);
+}
+
+TEST(Importieren, HaengtDieFragenInDateireihenfolgeAn)
+{
+    struct Fall {
+        const char* name;
+        QByteArray datei;
+        int vorher;
+        int nachher;
+        QString letzte;  // line 1 of the last question
+    };
+    const Fall faelle[] = {
+        {"ZehnInFuenfundzwanzig", Datei(10), 25, 35, "I10"},
+        {"NummernNichtBenutzt", Datei(3, {7, 3, 12}), 4, 7, "I3"},
+        {"ZweiLeereZeilenAmEnde", Datei(2) + "\r\n\r\n", 1, 4, "I2"},
+        {"EineLeereZeileAmEnde", Datei(2) + "\r\n", 1, 3, "I2"},
+        {"InLeereTabelle", Datei(1), 0, 1, "I1"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Dateiumgebung u;
+        u.Fuellen(fall.vorher);
+        Schreiben(u.Pfad("imp.txt"), fall.datei);
+        u.dialoge.Dateien = {u.Pfad("imp.txt")};
+        u.designer.Importieren1Click();
+        EXPECT_EQ(u.bestand.Fragenzahl, fall.nachher);
+        EXPECT_EQ(u.designer.Zustand.FragenNummer, fall.nachher);
+        EXPECT_EQ(u.form.FragenPointer.Caption, QString::number(fall.nachher));
+        EXPECT_EQ(u.form.FragenZahlAnz.Caption, QString::number(fall.nachher));
+        EXPECT_EQ(u.form.UpDown_Fragen_10.Max, fall.nachher);
+        EXPECT_EQ(u.bestand.Slot(fall.nachher).FZ1, fall.letzte);
+        EXPECT_EQ(u.bestand.Slot(fall.vorher + 1).FZ1, "I1");
+        EXPECT_EQ(u.bestand.Slot(fall.vorher + 1).Nummer, fall.vorher + 1);
+        // Answers are stored as read: TABs stay until the fields show them.
+        EXPECT_EQ(u.bestand.Slot(fall.vorher + 1).Antwort[1], "1ja\tdoch");
+        EXPECT_EQ(u.form.E_Antwort_A.Caption, "ja\r\ndoch");
+        EXPECT_EQ(u.form.E_TitelZeile.Caption, "Hier kann der Titel der Fragendatei eingetragen werden.");
+        EXPECT_TRUE(u.dialoge.Texte().isEmpty());
+    }
+}
+
+TEST(Importieren, FehlendeSchluesselBehaltenDenWertDerVorigenFrage)
+{
+    Fragenbestand bestand;
+    bestand.Fragenzahl = 2;
+    const QByteArray datei = "[Thema]\r\n[1]\r\nFZ1=Eins\r\nMin=100\r\nMax=\r\nAntwort_1=1a\r\nAntwort_2=0b\r\n"
+                             "Antwort_3=0c\r\nAntwort_4=0d\r\nx\r\nx\r\n\r\n"
+                             "[2]\r\nFZ2=Zwei\r\nMin=\r\nx\r\nx\r\nx\r\nx\r\nx\r\nx\r\n\r\n";
+    const Importergebnis ergebnis = FragenImportierenBytes(datei, bestand);
+    EXPECT_EQ(ergebnis.Fragenzahl, 4);
+    EXPECT_EQ(bestand.Slot(3).Max, 0);  // no digit 0 in "Max="
+    EXPECT_EQ(bestand.Slot(4).FZ1, "Eins");
+    EXPECT_EQ(bestand.Slot(4).FZ2, "Zwei");
+    EXPECT_EQ(bestand.Slot(4).Min, 1000000);
+    EXPECT_TRUE(bestand.Slot(4).Benutzt);
+    EXPECT_EQ(bestand.Slot(4).Antwort[4], "0d");
+}
+
+TEST(Importieren, HoertBeiDerKapazitaetMitMeldungAuf)
+{
+    Dateiumgebung u;
+    u.Fuellen(4998);
+    Schreiben(u.Pfad("imp.txt"), Datei(5));
+    u.dialoge.Dateien = {u.Pfad("imp.txt")};
+    u.designer.Importieren1Click();
+    EXPECT_EQ(u.bestand.Fragenzahl, 5000);
+    EXPECT_EQ(u.bestand.Slot(5000).FZ1, "I2");
+    EXPECT_EQ(u.form.FragenPointer.Caption, "5000");
+    EXPECT_EQ(u.dialoge.Texte(),
+              QStringList({"Die Fragentabelle ist voll (5000 Fragen).\n"
+                           "Es wurden 2 Fragen importiert, die weiteren Fragen der Datei nicht."}));
+}
+
+TEST(Importieren, NichtLesbareDateiZeigtDieLetzteFrageOhneMeldung)
+{
+    Dateiumgebung u;
+    u.Fuellen(6);
+    u.dialoge.Dateien = {u.Pfad("fehlt.txt")};
+    u.designer.Importieren1Click();
+    EXPECT_EQ(u.bestand.Fragenzahl, 6);
+    EXPECT_EQ(u.designer.Zustand.FragenNummer, 6);
+    EXPECT_TRUE(u.dialoge.Texte().isEmpty());
+
+    u.designer.Importieren1Click();  // cancelled: nothing happens
+    EXPECT_EQ(u.bestand.Fragenzahl, 6);
+}
+
+TEST(Importieren, KonvertierungsfehlerLaesstZahlUndAnzeigeStehen)
+{
+    Dateiumgebung u;
+    u.Fuellen(3);
+    QByteArray datei = Datei(2);
+    datei.replace("[2]\r\nFZ1=I2\r\nFZ2=\r\nFZ3=\r\nMin=0", "[2]\r\nFZ1=I2\r\nFZ2=\r\nFZ3=\r\nMin=10x");
+    Schreiben(u.Pfad("imp.txt"), datei);
+    u.dialoge.Dateien = {u.Pfad("imp.txt")};
+    EXPECT_THROW(u.designer.Importieren1Click(), KonvertierungsFehler);
+    EXPECT_EQ(u.bestand.Fragenzahl, 3);
+    EXPECT_EQ(u.bestand.Slot(4).FZ1, "I1");
+    EXPECT_EQ(u.form.FragenPointer.Caption, "1");
+}
+
+}  // namespace
+}  // namespace quivora::test
