@@ -65,13 +65,13 @@ void Spiel::Button_RichtigClick()
             zustand_.ZielPosition = zustand_.ZeigerPositionen[zustand_.Gewinnstufe];
             form_.Timer1.Enabled = true;
             zustand_.AktuellerGewinn = zustand_.Gewinnbetraege[zustand_.Gewinnstufe];
-            if (zustand_.AktuellerGewinn == zustand_.Gewinnbetraege[kSicherZeigerStufe]) {
+            if (zustand_.AktuellerGewinn == kGewinnbetraege[kSicherZeigerStufe]) {
                 form_.SicherZeiger.Top = zustand_.ZeigerPositionen[kSicherheitsstufe1];
                 form_.SicherZeiger.Show();
                 form_.AutorZeile.Show();
-            } else if (zustand_.AktuellerGewinn == zustand_.Gewinnbetraege[kAutorZeileEndeStufe]) {
+            } else if (zustand_.AktuellerGewinn == kGewinnbetraege[kAutorZeileEndeStufe]) {
                 form_.AutorZeile.Hide();
-            } else if (zustand_.AktuellerGewinn == zustand_.Gewinnbetraege[kHoechsteStufe]) {
+            } else if (zustand_.AktuellerGewinn == kGewinnbetraege[kHoechsteStufe]) {
                 SpielknoepfeVerbergen();
             }
         } else {
@@ -99,9 +99,9 @@ void Spiel::Timer1Timer()
         return;
     }
     form_.Timer1.Enabled = false;
-    if (zustand_.AktuellerGewinn == zustand_.Gewinnbetraege[kSicherheitsstufe2])
+    if (zustand_.AktuellerGewinn == kGewinnbetraege[kSicherheitsstufe2])
         form_.SicherZeiger.Top = zustand_.ZeigerPositionen[kSicherheitsstufe2];
-    if (zustand_.AktuellerGewinn == zustand_.Gewinnbetraege[kHoechsteStufe])
+    if (zustand_.AktuellerGewinn == kGewinnbetraege[kHoechsteStufe])
         SpielBeenden();
 }
 
