@@ -1,12 +1,13 @@
-// Placeholder entry point; replaced by the real program wiring.
+#include "shell/Plattform.h"
+#include "shell/Programm.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QMainWindow fenster;
-    fenster.setWindowTitle(QStringLiteral("Quivora"));
-    fenster.show();
-    return app.exec();
+    QApplication anwendung(argc, argv);
+    quivora::AnwendungEinrichten();
+    quivora::Programm programm(QApplication::arguments().mid(1));
+    programm.Starten();
+    return anwendung.exec();
 }

@@ -1,0 +1,526 @@
+#include "shell/Form1Fenster.h"
+
+#include "game/Menuebefehle.h"
+#include "game/Spiel.h"
+#include "questions/Fehler.h"
+#include "shell/Plattform.h"
+#include "shell/Spielflaeche.h"
+#include "winners/Bestenliste.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QValidator>
+#include <QWindow>
+
+#include <exception>
+
+namespace quivora {
+namespace {
+
+// The typing limit of an edit field: typing may not make the text longer than the
+// limit, but a longer text set by the program (the name prompt) is shown whole and
+// may be shortened.
+class Schreibgrenze : public QValidator {
+public:
+    explicit Schreibgrenze(QLineEdit* feld) : QValidator(feld), feld_(feld) {}
+    int Grenze = 0;  // 0 = none
+
+    State validate(QString& eingabe, int&) const override
+    {
+        if (Grenze <= 0 || eingabe.size() <= Grenze || eingabe.size() <= feld_->text().size())
+            return Acceptable;
+        return Invalid;
+    }
+
+private:
+    QLineEdit* feld_;
+};
+
+// The key code that the handlers know (the Windows virtual key), 0 for keys they never see.
+int VirtuelleTaste(const QKeyEvent& taste)
+{
+    const int k = taste.key();
+    switch (k) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: break;
+    }
+    if ((k >= Qt::Key_0 && k <= Qt::Key_9) || (k >= Qt::Key_A && k <= Qt::Key_Z))
+        return k;
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12)
+        return 112 + (k - Qt::Key_F1);
+    return 0;
+}
+
+QRect Rechteck(const Steuerelement& s) { return QRect(s.Left, s.Top, s.Width, s.Height); }
+
+// Sets geometry, visibility, enabled state and font where they differ from the model.
+void Angleichen(QWidget* w, const Steuerelement& s)
+{
+    if (w->geometry() != Rechteck(s))
+        w->setGeometry(Rechteck(s));
+    if (w->isHidden() == s.Visible)
+        w->setVisible(s.Visible);
+    if (w->isEnabled() != s.Enabled)
+        w->setEnabled(s.Enabled);
+    const QFont schrift = QtSchrift(s.Font);
+    if (w->font() != schrift)
+        w->setFont(schrift);
+}
+
+void TextfarbeAngleichen(QWidget* w, const Schrift& schrift)
+{
+    const QColor farbe = QtFarbe(schrift.Farbe_);
+    if (w->palette().color(QPalette::Text) != farbe) {
+        QPalette palette = w->palette();
+        palette.setColor(QPalette::Text, farbe);
+        w->setPalette(palette);
+    }
+}
+
+void MenuepunktAngleichen(QAction* a, const Menuepunkt& m)
+{
+    if (a->text() != m.Caption)
+        a->setText(m.Caption);
+    if (a->isVisible() != m.Visible)
+        a->setVisible(m.Visible);
+    if (a->isEnabled() != m.Enabled)
+        a->setEnabled(m.Enabled);
+}
+
+void ZeitgeberAngleichen(QTimer* t, const quivora::Zeitgeber& z)
+{
+    if (t->interval() != z.Interval)
+        t->setInterval(z.Interval);
+    if (z.Enabled && !t->isActive())
+        t->start();
+    else if (!z.Enabled && t->isActive())
+        t->stop();
+}
+
+}  // namespace
+
+Form1Fenster::Form1Fenster(Form1Modell& modell, Spiel& spiel, Menuebefehle& menue, Bestenliste& bestenliste,
+                           Dialoge& dialoge, QWidget* eltern)
+    : QMainWindow(eltern), Adressoeffner(AdresseOeffnen), modell_(modell), spiel_(spiel), menue_(menue),
+      bestenliste_(bestenliste), dialoge_(dialoge)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    // The window's own font (seen by nothing on the play area).
+    setFont(QtSchrift(Schrift{QStringLiteral("MS Sans Serif"), 8}));
+
+    flaeche_ = new Spielflaeche(modell_, this);
+    flaeche_->setObjectName(QStringLiteral("Spielflaeche"));
+    flaeche_->setFixedSize(kClientBreite, kClientHoehe);
+    setCentralWidget(flaeche_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    connect(flaeche_, &Spielflaeche::mausGedrueckt, this, &Form1Fenster::MausGedrueckt);
+
+    SteuerelementeAnlegen();
+    MenueAnlegen();
+    ZeitgeberAnlegen();
+
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &Form1Fenster::FokusWechsel);
+}
+
+Form1Fenster::~Form1Fenster() = default;
+
+void Form1Fenster::SteuerelementeAnlegen()
+{
+    // Created in stacking order: a later sibling lies above an earlier one.
+    const auto knopf = [this](const char* name, auto handler) {
+        auto* k = new QPushButton(flaeche_);
+        k->setObjectName(QLatin1String(name));
+        k->installEventFilter(this);
+        connect(k, &QPushButton::clicked, this, [this, handler] { Ereignis(handler); });
+        return k;
+    };
+    buttonFrage_ = knopf("Button_Frage", [this] { spiel_.Button_FrageClick(); });
+    buttonRichtig_ = knopf("Button_Richtig", [this] { spiel_.Button_RichtigClick(); });
+    buttonEnde_ = knopf("Button_Ende", [this] { menue_.Button_EndeClick(); });
+    buttonNochmal_ = knopf("Button_nochmal", [this] { bestenliste_.Button_nochmalClick(); });
+    buttonAufhoeren_ = knopf("Button_aufhoeren", [this] { spiel_.Button_aufhoerenClick(); });
+
+    hilfeMemo_ = new QPlainTextEdit(flaeche_);
+    hilfeMemo_->setObjectName(QStringLiteral("HilfeMemo1"));
+    hilfeMemo_->setReadOnly(true);
+    hilfeMemo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    hilfeMemo_->viewport()->installEventFilter(this);
+
+    gewinnerliste_ = new QComboBox(flaeche_);
+    gewinnerliste_->setObjectName(QStringLiteral("Gewinnerliste"));
+    gewinnerliste_->setEditable(true);
+    gewinnerliste_->setInsertPolicy(QComboBox::NoInsert);
+    gewinnerliste_->setMaxVisibleItems(17);  // the dropped-down list shows every place
+    connect(gewinnerliste_, &QComboBox::activated, this, [this] { Ereignis([this] { bestenliste_.GewinnerlisteClick(); }); });
+
+    namenEingabe_ = new QLineEdit(flaeche_);
+    namenEingabe_->setObjectName(QStringLiteral("NamenEingabe"));
+    namenEingabe_->setValidator(new Schreibgrenze(namenEingabe_));
+    namenEingabe_->installEventFilter(this);
+
+    QWidget* folge[] = {buttonFrage_, buttonRichtig_, buttonEnde_, buttonNochmal_, buttonAufhoeren_,
+                        hilfeMemo_,   gewinnerliste_, namenEingabe_};
+    for (size_t i = 0; i + 1 < std::size(folge); ++i)
+        QWidget::setTabOrder(folge[i], folge[i + 1]);
+}
+
+void Form1Fenster::MenueAnlegen()
+{
+    const auto befehl = [this](QWidget* ort, const char* name, auto handler) {
+        auto* a = new QAction(this);
+        a->setObjectName(QLatin1String(name));
+        ort->addAction(a);
+        connect(a, &QAction::triggered, this, [this, handler] { Ereignis(handler); });
+        return a;
+    };
+    dateiMenue_ = menuBar()->addMenu(QString());
+    dateiMenue_->menuAction()->setObjectName(QStringLiteral("Datei1"));
+    fragendateiOeffnen_ = befehl(dateiMenue_, "Fragendateiauswaehlen1", [this] { spiel_.Fragendateiauswaehlen1Click(); });
+    fragendateiBearbeiten_ =
+        befehl(dateiMenue_, "Fragendateibearbeiten1", [this] { spiel_.Fragendateibearbeiten1Click(); });
+    schriftart_ = befehl(dateiMenue_, "Schriftart1", [this] { menue_.Schriftart1Click(); });
+    beenden_ = befehl(dateiMenue_, "Beende1", [this] { menue_.Beende1Click(); });
+
+    bestenlisteMenue_ = menuBar()->addMenu(QString());
+    bestenlisteMenue_->menuAction()->setObjectName(QStringLiteral("Bestenliste2"));
+    anzeigen_ = befehl(bestenlisteMenue_, "anzeigen1", [this] { bestenliste_.anzeigen1Click(); });
+    speichern_ = befehl(bestenlisteMenue_, "speichern1", [this] { bestenliste_.speichern1Click(); });
+    laden_ = befehl(bestenlisteMenue_, "laden1", [this] { bestenliste_.laden1Click(); });
+
+    // "Hilfe" is itself the command: an entry of the menu bar without a menu.
+    hilfe_ = befehl(menuBar(), "Hilfe1", [this] { menue_.Hilfe1Click(); });
+}
+
+void Form1Fenster::ZeitgeberAnlegen()
+{
+    const auto zeitgeber = [this](const char* name, auto handler) {
+        auto* t = new QTimer(this);
+        t->setObjectName(QLatin1String(name));
+        t->setTimerType(Qt::PreciseTimer);
+        connect(t, &QTimer::timeout, this, [this, handler] {
+            // A tick that comes while a handler waits in a modal box is dropped: handlers
+            // run one after the other, never inside each other.
+            if (tiefe_ == 0)
+                Ereignis(handler);
+        });
+        return t;
+    };
+    timer1_ = zeitgeber("Timer1", [this] { spiel_.Timer1Timer(); });
+    timer2_ = zeitgeber("Timer2", [this] { spiel_.Timer2Timer(); });
+    kurzAnzeige_ = zeitgeber("KurzAnzeige", [this] { spiel_.KurzAnzeigeTimer(); });
+}
+
+void Form1Fenster::DesignerfensterSetzen(QWidget* designer) { designer_ = designer; }
+
+QWidget* Form1Fenster::Fenstersteuerelement(const QString& name) const
+{
+    return flaeche_->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+}
+
+QAction* Form1Fenster::Menuebefehl(const QString& name) const
+{
+    for (QAction* a : {dateiMenue_->menuAction(), fragendateiOeffnen_, fragendateiBearbeiten_, schriftart_, beenden_,
+                       bestenlisteMenue_->menuAction(), anzeigen_, speichern_, laden_, hilfe_})
+        if (a->objectName() == name)
+            return a;
+    return nullptr;
+}
+
+QTimer* Form1Fenster::Zeitgeber(const QString& name) const
+{
+    return findChild<QTimer*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void Form1Fenster::Zeigen()
+{
+    Zeichnen();
+    adjustSize();
+    if (const QScreen* bildschirm = screen()) {
+        const QRect frei = bildschirm->availableGeometry();
+        move(frei.center() - QPoint(width() / 2, height() / 2));
+    }
+    show();
+}
+
+void Form1Fenster::Ereignis(const std::function<void()>& handler)
+{
+    if (tiefe_ == 0)
+        EingabenUebernehmen();
+    ++tiefe_;
+    try {
+        handler();
+    } catch (const Programmfehler& fehler) {
+        dialoge_.Fehler(fehler.Text());
+    } catch (const std::exception& fehler) {
+        // Not expected; shown like a stopped command rather than ending the program.
+        dialoge_.Fehler(QString::fromLocal8Bit(fehler.what()));
+    }
+    --tiefe_;
+    Zeichnen();
+}
+
+void Form1Fenster::EingabenUebernehmen()
+{
+    modell_.NamenEingabe.Caption = namenEingabe_->text();
+    modell_.Gewinnerliste.ItemIndex = gewinnerliste_->currentIndex();
+    modell_.Gewinnerliste.Caption = gewinnerliste_->currentText();
+}
+
+void Form1Fenster::Zeichnen()
+{
+    Darstellen();
+    ZeitgeberZeichnen();
+    AnforderungenErfuellen();
+}
+
+void Form1Fenster::Darstellen()
+{
+    if (windowTitle() != modell_.Caption)
+        setWindowTitle(modell_.Caption);
+    MenueZeichnen();
+    FensterelementeZeichnen();
+    flaeche_->update();
+}
+
+void Form1Fenster::FensterelementeZeichnen()
+{
+    const std::pair<QPushButton*, const Steuerelement*> knoepfe[] = {
+        {buttonFrage_, &modell_.Button_Frage},     {buttonRichtig_, &modell_.Button_Richtig},
+        {buttonEnde_, &modell_.Button_Ende},       {buttonNochmal_, &modell_.Button_nochmal},
+        {buttonAufhoeren_, &modell_.Button_aufhoeren},
+    };
+    // The buttons' white font colour is not applied: push buttons keep the system's colours.
+    for (const auto& [knopf, s] : knoepfe) {
+        Angleichen(knopf, *s);
+        if (knopf->text() != s->Caption)
+            knopf->setText(s->Caption);
+    }
+
+    Angleichen(hilfeMemo_, modell_.HilfeMemo1);
+    TextfarbeAngleichen(hilfeMemo_, modell_.HilfeMemo1.Font);
+    if (hilfeText_ != modell_.HilfeMemo1.Caption) {
+        hilfeText_ = modell_.HilfeMemo1.Caption;
+        hilfeMemo_->setPlainText(Zeilentext(hilfeText_));
+    }
+
+    const Liste& liste = modell_.Gewinnerliste;
+    {
+        const QSignalBlocker sperre(gewinnerliste_);
+        Angleichen(gewinnerliste_, liste);
+        TextfarbeAngleichen(gewinnerliste_, liste.Font);
+        QStringList eintraege;
+        for (int i = 0; i < gewinnerliste_->count(); ++i)
+            eintraege << gewinnerliste_->itemText(i);
+        if (eintraege != liste.Items) {
+            gewinnerliste_->clear();
+            gewinnerliste_->addItems(liste.Items);
+        }
+        const int index = liste.ItemIndex < gewinnerliste_->count() ? liste.ItemIndex : -1;
+        if (gewinnerliste_->currentIndex() != index)
+            gewinnerliste_->setCurrentIndex(index);
+        if (gewinnerliste_->currentText() != liste.Caption)
+            gewinnerliste_->setEditText(liste.Caption);
+    }
+
+    const Eingabefeld& feld = modell_.NamenEingabe;
+    Angleichen(namenEingabe_, feld);
+    TextfarbeAngleichen(namenEingabe_, feld.Font);
+    static_cast<Schreibgrenze*>(const_cast<QValidator*>(namenEingabe_->validator()))->Grenze = feld.MaxLength;
+    if (namenEingabe_->text() != feld.Caption)
+        namenEingabe_->setText(feld.Caption);
+}
+
+void Form1Fenster::MenueZeichnen()
+{
+    MenuepunktAngleichen(dateiMenue_->menuAction(), modell_.Datei1);
+    MenuepunktAngleichen(fragendateiOeffnen_, modell_.Fragendateiauswaehlen1);
+    MenuepunktAngleichen(fragendateiBearbeiten_, modell_.Fragendateibearbeiten1);
+    MenuepunktAngleichen(schriftart_, modell_.Schriftart1);
+    MenuepunktAngleichen(beenden_, modell_.Beende1);
+    MenuepunktAngleichen(bestenlisteMenue_->menuAction(), modell_.Bestenliste2);
+    MenuepunktAngleichen(anzeigen_, modell_.anzeigen1);
+    MenuepunktAngleichen(speichern_, modell_.speichern1);
+    MenuepunktAngleichen(laden_, modell_.laden1);
+    MenuepunktAngleichen(hilfe_, modell_.Hilfe1);
+}
+
+void Form1Fenster::ZeitgeberZeichnen()
+{
+    ZeitgeberAngleichen(timer1_, modell_.Timer1);
+    ZeitgeberAngleichen(timer2_, modell_.Timer2);
+    ZeitgeberAngleichen(kurzAnzeige_, modell_.KurzAnzeige);
+}
+
+void Form1Fenster::AnforderungenErfuellen()
+{
+    const std::pair<QWidget*, Steuerelement*> fenster[] = {
+        {buttonFrage_, &modell_.Button_Frage},
+        {buttonRichtig_, &modell_.Button_Richtig},
+        {buttonEnde_, &modell_.Button_Ende},
+        {buttonNochmal_, &modell_.Button_nochmal},
+        {buttonAufhoeren_, &modell_.Button_aufhoeren},
+        {hilfeMemo_, &modell_.HilfeMemo1},
+        {gewinnerliste_, &modell_.Gewinnerliste},
+        {namenEingabe_, &modell_.NamenEingabe},
+    };
+    for (const auto& [w, s] : fenster) {
+        if (!s->FokusAnfordern)
+            continue;
+        s->FokusAnfordern = false;
+        w->setFocus(Qt::OtherFocusReason);
+        // The name field selects its whole text when it takes the focus.
+        if (w == namenEingabe_)
+            namenEingabe_->selectAll();
+    }
+
+    if (modell_.Gewinnerliste.AufklappenAnfordern) {
+        modell_.Gewinnerliste.AufklappenAnfordern = false;
+        if (gewinnerliste_->isVisible())
+            gewinnerliste_->showPopup();
+    }
+
+    if (spiel_.MauszeigerAnfordern) {
+        spiel_.MauszeigerAnfordern = false;
+        // Onto the "Frage" button, wherever the window stands.
+        QCursor::setPos(flaeche_->mapToGlobal(Rechteck(modell_.Button_Frage).center()));
+    }
+
+    if (modell_.FensterSichtbar != isVisible() && !modell_.SchliessenAngefordert) {
+        if (modell_.FensterSichtbar) {
+            show();
+            raise();
+            activateWindow();
+        } else {
+            hide();
+        }
+    }
+
+    if (modell_.SchliessenAngefordert) {
+        modell_.SchliessenAngefordert = false;
+        close();
+    }
+}
+
+void Form1Fenster::MausGedrueckt(const QString& name)
+{
+    using Handler = void (Spiel::*)();
+    static const std::pair<const char*, Handler> kKlickflaechen[] = {
+        {"Click_A", &Spiel::Click_AMouseDown},         {"Click_B", &Spiel::Click_BMouseDown},
+        {"Click_C", &Spiel::Click_CMouseDown},         {"Click_D", &Spiel::Click_DMouseDown},
+        {"Click_Jo_50", &Spiel::Click_Jo_50MouseDown}, {"Click_Jo_Tel", &Spiel::Click_Jo_TelMouseDown},
+        {"Click_Jo_Pub", &Spiel::Click_Jo_PubMouseDown},
+    };
+    for (const auto& [flaeche, handler] : kKlickflaechen) {
+        if (name == QLatin1String(flaeche)) {
+            Ereignis([this, h = handler] { (spiel_.*h)(); });
+            return;
+        }
+    }
+    if (name == QLatin1String("Copyright1") && !modell_.Copyright1Adresse.trimmed().isEmpty() && Adressoeffner)
+        Adressoeffner(modell_.Copyright1Adresse);
+}
+
+bool Form1Fenster::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        if (objekt == namenEingabe_) {
+            const int code = VirtuelleTaste(*taste);
+            if (code != 0)
+                Ereignis([this, code] { bestenliste_.NamenEingabeKeyDown(code); });
+            // Enter belongs to the handler; every other key goes on to the field.
+            return code == 13;
+        }
+        // Enter on a focused push button presses it, as Space does.
+        if (auto* knopf = qobject_cast<QPushButton*>(objekt);
+            knopf && (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter)) {
+            if (taste->modifiers() == Qt::NoModifier || taste->modifiers() == Qt::KeypadModifier) {
+                knopf->click();
+                return true;
+            }
+        }
+    }
+    if (objekt == hilfeMemo_->viewport() && ereignis->type() == QEvent::MouseButtonRelease) {
+        Ereignis([this] { menue_.HilfeMemo1Click(); });
+        return true;
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+void Form1Fenster::showEvent(QShowEvent* ereignis)
+{
+    QMainWindow::showEvent(ereignis);
+    // Shown for the first time, the window becomes active: the start sequence runs.
+    if (ersteAnzeige_ && !ereignis->spontaneous()) {
+        ersteAnzeige_ = false;
+        StartfolgePlanen();
+    }
+}
+
+void Form1Fenster::FokusWechsel(QWindow* fenster)
+{
+    if (!fenster)
+        return;  // another application came to the front; that is no change of window
+    // Active again after the designer: the start sequence runs. After a message box or
+    // a dialog over the game window it does not.
+    if (fenster == windowHandle() && letztesFenster_ && designer_ && letztesFenster_ == designer_->windowHandle())
+        StartfolgePlanen();
+    letztesFenster_ = fenster;
+}
+
+void Form1Fenster::StartfolgePlanen()
+{
+    if (startfolgeGeplant_)
+        return;
+    startfolgeGeplant_ = true;
+    // Out of the activation event, so that the open dialog inside it is a plain modal dialog.
+    QTimer::singleShot(0, this, &Form1Fenster::StartfolgeAusfuehren);
+}
+
+void Form1Fenster::StartfolgeAusfuehren()
+{
+    if (tiefe_ > 0) {
+        // A handler still waits in a modal box: run afterwards.
+        QTimer::singleShot(50, this, &Form1Fenster::StartfolgeAusfuehren);
+        return;
+    }
+    startfolgeGeplant_ = false;
+    Ereignis([this] { spiel_.FormActivate(); });
+}
+
+void Form1Fenster::closeEvent(QCloseEvent* ereignis)
+{
+    QMainWindow::closeEvent(ereignis);
+    for (QTimer* t : {timer1_, timer2_, kurzAnzeige_})
+        t->stop();
+    emit geschlossen();
+}
+
+}  // namespace quivora

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/Einstellungen.h"
+#include "game/Form1Modell.h"
+#include "game/Menuebefehle.h"
+#include "game/Spiel.h"
+#include "game/Spielzustand.h"
+#include "game/Zufall.h"
+#include "questions/Fragenbestand.h"
+#include "shell/QtDialoge.h"
+#include "winners/Bestenliste.h"
+
+#include <QMainWindow>
+#include <QStringList>
+#include <memory>
+
+namespace quivora {
+
+class Form1Fenster;
+
+// The program: owns the program-wide state, the logic objects and the two windows,
+// and wires them together. Lives as long as the run.
+class Programm {
+public:
+    // parameter: the command-line items after the program's name. dialoge: the modal
+    // dialogs to use; nullptr for the Qt dialogs (tests pass scripted ones).
+    explicit Programm(QStringList parameter, Dialoge* dialoge = nullptr);
+    ~Programm();
+    Programm(const Programm&) = delete;
+    Programm& operator=(const Programm&) = delete;
+
+    // Shows the game window; its first showing runs the start sequence. The program
+    // ends when the game window closes.
+    void Starten();
+
+    Form1Fenster& Spielfenster() { return *spielfenster_; }
+    QMainWindow& Designerfenster() { return *designerfenster_; }
+    Form1Modell& Form1() { return form1_; }
+    Fragenbestand& Bestand() { return bestand_; }
+    Spielzustand& Zustand() { return zustand_; }
+    Einstellungen& Settings() { return einstellungen_; }
+    Spiel& SpielLogik() { return spiel_; }
+    Bestenliste& Gewinner() { return bestenliste_; }
+
+private:
+    void DesignerErstellen();
+
+    Fragenbestand bestand_;
+    Einstellungen einstellungen_;
+    Spielzustand zustand_;
+    Form1Modell form1_;
+    Uhrzufall zufall_;
+    QtDialoge qtDialoge_;
+    Dialoge& dialoge_;
+    Spiel spiel_;
+    Menuebefehle menue_;
+    Bestenliste bestenliste_;
+
+    std::unique_ptr<Form1Fenster> spielfenster_;
+    std::unique_ptr<QMainWindow> designerfenster_;
+};
+
+}  // namespace quivora

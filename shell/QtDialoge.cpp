@@ -1,0 +1,104 @@
+#include "shell/QtDialoge.h"
+
+#include "shell/Plattform.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace quivora {
+
+QWidget* QtDialoge::Eltern() const
+{
+    if (QWidget* aktiv = QApplication::activeWindow(); aktiv && aktiv->isVisible())
+        return aktiv;
+    if (standardfenster_ && standardfenster_->isVisible())
+        return standardfenster_;
+    return nullptr;
+}
+
+QWidget* QtDialoge::Vorbereiten() const
+{
+    if (VorDemZeigen)
+        VorDemZeigen();
+    return Eltern();
+}
+
+void QtDialoge::Information(const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::NoButton, Vorbereiten());
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+bool QtDialoge::Bestaetigen(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigen"), text, QMessageBox::NoButton, Vorbereiten());
+    QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(ja);
+    // Escape and the box's own close button answer "&Nein".
+    box.setEscapeButton(nein);
+    box.exec();
+    return box.clickedButton() == ja;
+}
+
+void QtDialoge::Fehler(const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Quivora"), text, QMessageBox::NoButton, Vorbereiten());
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+QString QtDialoge::QtFilter(const QString& filter)
+{
+    const QStringList teile = filter.split(u'|');
+    QStringList qt;
+    for (qsizetype i = 0; i + 1 < teile.size(); i += 2) {
+        QString muster = teile[i + 1];
+        muster.replace(u';', u' ');
+        qt << QStringLiteral("%1 (%2)").arg(teile[i], muster);
+    }
+    return qt.join(QStringLiteral(";;"));
+}
+
+std::optional<QString> QtDialoge::Oeffnen(const QString& startordner, const QString& filter)
+{
+    QFileDialog dialog(Vorbereiten(), QStringLiteral("Öffnen"), startordner, QtFilter(filter));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+std::optional<QString> QtDialoge::Speichern(const QString& startordner, const QString& filter,
+                                            const QString& standardendung)
+{
+    QFileDialog dialog(Vorbereiten(), QStringLiteral("Speichern unter"), startordner, QtFilter(filter));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The program's save dialog replaces an existing file without asking.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(standardendung);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+std::optional<Schrift> QtDialoge::SchriftWaehlen(const Schrift& start)
+{
+    bool ok = false;
+    const QFont gewaehlt = QFontDialog::getFont(&ok, QtSchriftInPunkten(start), Vorbereiten(), QStringLiteral("Schriftart"),
+                                                QFontDialog::DontUseNativeDialog);
+    if (!ok)
+        return std::nullopt;
+    // The dialog offers no colour: the start font's colour stays.
+    return ProgrammSchrift(gewaehlt, start.Farbe_);
+}
+
+}  // namespace quivora

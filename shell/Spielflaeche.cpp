@@ -1,0 +1,289 @@
+#include "shell/Spielflaeche.h"
+
+#include "shell/Kunstwerk.h"
+#include "shell/Plattform.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include <span>
+
+namespace quivora {
+namespace {
+
+enum class Art {
+    Hintergrund,  // the background picture
+    Antwortbild,  // a yellow or green answer picture
+    Text,         // a label
+    Gewinnzeiger,
+    SicherZeiger,
+    Balken,        // filled rectangle, blue fill and outline
+    Jokermarke,    // filled red ellipse, no outline
+    Titelrahmen,   // blue rectangle with a 4-pixel yellow outline
+    Klickflaeche,  // invisible shape: takes the mouse, paints nothing
+};
+
+struct Ebene {
+    const char* name;
+    Steuerelement Form1Modell::*glied;
+    Art art;
+    char bild = 0;             // answer pictures: the control's letter
+    bool gruen = false;        // answer pictures: green instead of yellow
+    bool transparent = false;  // labels: never paint a background
+    bool links = false;        // labels: left-aligned instead of centred
+    bool umbruch = false;      // labels: word wrap
+};
+
+constexpr Ebene Bild(const char* name, Steuerelement Form1Modell::*glied, char bild, bool gruen)
+{
+    return {name, glied, Art::Antwortbild, bild, gruen};
+}
+
+constexpr Ebene Label(const char* name, Steuerelement Form1Modell::*glied, bool transparent, bool links = false,
+                      bool umbruch = false)
+{
+    return {name, glied, Art::Text, 0, false, transparent, links, umbruch};
+}
+
+constexpr Ebene Form(const char* name, Steuerelement Form1Modell::*glied, Art art) { return {name, glied, art}; }
+
+using M = Form1Modell;
+
+// The painted controls in stacking order, bottom first.
+constexpr Ebene kEbenen[] = {
+    Form("Hintergrundbild", &M::Hintergrundbild, Art::Hintergrund),
+    Bild("CGelb", &M::CGelb, 'C', false),
+    Bild("CGruen", &M::CGruen, 'C', true),
+    Label("Antwort_C", &M::Antwort_C, true),
+    Bild("DGelb", &M::DGelb, 'D', false),
+    Bild("DGruen", &M::DGruen, 'D', true),
+    Label("Antwort_D", &M::Antwort_D, true),
+    Bild("BGelb", &M::BGelb, 'B', false),
+    Bild("BGruen", &M::BGruen, 'B', true),
+    Label("Antwort_B", &M::Antwort_B, true),
+    Form("Click_C", &M::Click_C, Art::Klickflaeche),
+    Bild("AGelb", &M::AGelb, 'A', false),
+    Bild("AGruen", &M::AGruen, 'A', true),
+    Label("Antwort_A", &M::Antwort_A, true),
+    Label("Anz_FZ1", &M::Anz_FZ1, true, false, true),
+    Label("Anz_FZ2", &M::Anz_FZ2, true),
+    Label("Anz_FZ3", &M::Anz_FZ3, true),
+    Form("Gewinnzeiger", &M::Gewinnzeiger, Art::Gewinnzeiger),
+    Form("ButtonHintergrund", &M::ButtonHintergrund, Art::Balken),
+    Form("Click_B", &M::Click_B, Art::Klickflaeche),
+    Form("Click_D", &M::Click_D, Art::Klickflaeche),
+    Form("Joker_50_weg", &M::Joker_50_weg, Art::Jokermarke),
+    Form("Joker_tel_weg", &M::Joker_tel_weg, Art::Jokermarke),
+    Form("Joker_pub_weg", &M::Joker_pub_weg, Art::Jokermarke),
+    Form("Click_Jo_50", &M::Click_Jo_50, Art::Klickflaeche),
+    Form("Click_Jo_Tel", &M::Click_Jo_Tel, Art::Klickflaeche),
+    Form("Click_Jo_Pub", &M::Click_Jo_Pub, Art::Klickflaeche),
+    Label("Copyright2", &M::Copyright2, true),
+    Form("TitelZeileBack", &M::TitelZeileBack, Art::Titelrahmen),
+    Label("Titelzeile", &M::Titelzeile, false),
+    Label("Gewinntafel", &M::Gewinntafel, false),
+    Form("SicherZeiger", &M::SicherZeiger, Art::SicherZeiger),
+    Label("AutorZeile", &M::AutorZeile, false, true),
+    Label("GGAnzeiger", &M::GGAnzeiger, false, true),
+    Label("Copyright1", &M::Copyright1, false),
+    Form("Click_A", &M::Click_A, Art::Klickflaeche),
+};
+
+QRect Rechteck(const Steuerelement& s) { return QRect(s.Left, s.Top, s.Width, s.Height); }
+
+// The 3-pixel outline of a pointer, combined with what lies beneath it pixel by pixel.
+template <typename Verknuepfung>
+void ZeigerrahmenVerknuepfen(QImage& bild, const QRect& rechteck, Verknuepfung verknuepfen)
+{
+    constexpr int kStrich = 3;
+    const QRect innen = rechteck.adjusted(kStrich, kStrich, -kStrich, -kStrich);
+    const QRect sichtbar = rechteck.intersected(bild.rect());
+    for (int y = sichtbar.top(); y <= sichtbar.bottom(); ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+        for (int x = sichtbar.left(); x <= sichtbar.right(); ++x)
+            if (!innen.contains(x, y))
+                zeile[x] = 0xff000000u | verknuepfen(zeile[x]);
+    }
+}
+
+void TextMalen(QPainter& p, const Steuerelement& s, const Ebene& ebene)
+{
+    const QRect r = Rechteck(s);
+    if (!ebene.transparent && s.Color)
+        p.fillRect(r, QtFarbe(*s.Color));
+    if (s.Caption.isEmpty())
+        return;
+    p.save();
+    p.setClipRect(r);
+    p.setFont(QtSchrift(s.Font));
+    p.setPen(QtFarbe(s.Font.Farbe_));
+    int flags = Qt::AlignTop | Qt::TextExpandTabs | (ebene.links ? Qt::AlignLeft : Qt::AlignHCenter);
+    if (ebene.umbruch)
+        flags |= Qt::TextWordWrap;
+    p.drawText(r, flags, Zeilentext(s.Caption));
+    p.restore();
+}
+
+const Ebene* EbeneZu(const QString& name)
+{
+    for (const Ebene& e : kEbenen)
+        if (name == QLatin1String(e.name))
+            return &e;
+    return nullptr;
+}
+
+}  // namespace
+
+QString Zeilentext(const QString& caption)
+{
+    QString text = caption;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+Spielflaeche::Spielflaeche(const Form1Modell& modell, QWidget* eltern) : QWidget(eltern), modell_(modell)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QStringList Spielflaeche::Stapelfolge()
+{
+    QStringList namen;
+    for (const Ebene& e : kEbenen)
+        namen << QLatin1String(e.name);
+    return namen;
+}
+
+const Steuerelement* Spielflaeche::Element(const QString& name) const
+{
+    const Ebene* e = EbeneZu(name);
+    return e ? &(modell_.*(e->glied)) : nullptr;
+}
+
+QString Spielflaeche::Treffer(QPoint punkt) const
+{
+    const std::span<const Ebene> ebenen(kEbenen);
+    for (auto e = ebenen.rbegin(); e != ebenen.rend(); ++e) {
+        const Steuerelement& s = modell_.*(e->glied);
+        if (s.Visible && Rechteck(s).contains(punkt))
+            return QLatin1String(e->name);
+    }
+    return {};
+}
+
+QImage Spielflaeche::Szene() const
+{
+    QImage bild(size(), QImage::Format_RGB32);
+    bild.fill(Qt::white);  // the window's own colour
+    QPainter p;
+    const auto beginnen = [&] {
+        p.begin(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+    };
+    beginnen();
+    for (const Ebene& e : kEbenen) {
+        const Steuerelement& s = modell_.*(e.glied);
+        if (!s.Visible)
+            continue;
+        const QRect r = Rechteck(s);
+        switch (e.art) {
+        case Art::Hintergrund:
+            p.save();
+            p.setClipRect(r);
+            p.drawImage(r.topLeft(), kunst::Hintergrund());
+            p.restore();
+            break;
+        case Art::Antwortbild:
+            p.save();
+            p.setClipRect(r);
+            p.drawImage(r.topLeft(), kunst::Antwortbild(e.bild, e.gruen));
+            p.restore();
+            break;
+        case Art::Text:
+            TextMalen(p, s, e);
+            break;
+        case Art::Gewinnzeiger:
+            // A yellow pen merged with the inverted ground: yellow (255, 255, 39) on picture blue.
+            p.end();
+            ZeigerrahmenVerknuepfen(bild, r, [](QRgb unten) { return kunst::kGelb | ~unten; });
+            beginnen();
+            break;
+        case Art::SicherZeiger:
+            // The inverse of a purple (128, 0, 128) pen: light green whatever lies beneath.
+            p.end();
+            ZeigerrahmenVerknuepfen(bild, r, [](QRgb) { return ~qRgb(128, 0, 128); });
+            beginnen();
+            break;
+        case Art::Balken:
+            p.fillRect(r, QColor(0, 0, 255));
+            break;
+        case Art::Jokermarke:
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 0, 0));
+            p.drawEllipse(QRectF(r));
+            break;
+        case Art::Titelrahmen:
+            p.fillRect(r, QColor(255, 255, 0));
+            p.fillRect(r.adjusted(4, 4, -4, -4), QColor(0, 0, 255));
+            break;
+        case Art::Klickflaeche:
+            break;
+        }
+    }
+    p.end();
+    return bild;
+}
+
+void Spielflaeche::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, Szene());
+}
+
+void Spielflaeche::mousePressEvent(QMouseEvent* ereignis)
+{
+    const QString name = Treffer(ereignis->position().toPoint());
+    ereignis->accept();
+    if (!name.isEmpty())
+        emit mausGedrueckt(name);
+}
+
+void Spielflaeche::mouseMoveEvent(QMouseEvent* ereignis)
+{
+    ZeigerFuerPunkt(ereignis->position().toPoint());
+    QWidget::mouseMoveEvent(ereignis);
+}
+
+void Spielflaeche::ZeigerFuerPunkt(QPoint punkt)
+{
+    const QString name = Treffer(punkt);
+    Qt::CursorShape form = Qt::ArrowCursor;
+    if (name == QLatin1String("Copyright2"))
+        form = Qt::BusyCursor;
+    else if (name == QLatin1String("Copyright1"))
+        form = Qt::PointingHandCursor;
+    if (cursor().shape() != form)
+        setCursor(form);
+}
+
+bool Spielflaeche::event(QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::ToolTip) {
+        auto* hilfe = static_cast<QHelpEvent*>(ereignis);
+        const QString name = Treffer(hilfe->pos());
+        const Steuerelement* s = name.isEmpty() ? nullptr : Element(name);
+        if (s && !s->Hint.isEmpty())
+            QToolTip::showText(hilfe->globalPos(), s->Hint, this, Rechteck(*s));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(ereignis);
+}
+
+}  // namespace quivora
