@@ -1,4 +1,4 @@
-#include "Testdateien.h"
+#include "hilfen/Fragendateien.h"
 
 #include <QDir>
 #include <QFile>
@@ -173,8 +173,8 @@ TEST(Fragenlader, DateiMitLfAlsZeilenendeIstEineZeileUndLaedtNichts)
 
 TEST(Fragenlader, StrgZBeendetDieDatei)
 {
-    QByteArray bytes = Datei((QStringLiteral("[Thema]\nFragen=2\n") + Abschnitt(1).chopped(1)).toUtf8().constData());
-    bytes += "\x1a" + Datei(Abschnitt(2).toUtf8().constData());
+    QByteArray bytes = Datei(QStringLiteral("[Thema]\nFragen=2\n") + Abschnitt(1).chopped(1));
+    bytes += "\x1a" + Datei(Abschnitt(2));
     Ladung l;
     EXPECT_FALSE(l.Laden(bytes));
     EXPECT_TRUE(l.dialoge.Protokoll.empty());  // the file ended after section 1: no message

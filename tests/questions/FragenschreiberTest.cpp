@@ -1,4 +1,4 @@
-#include "Testdateien.h"
+#include "hilfen/Fragendateien.h"
 
 #include <gtest/gtest.h>
 

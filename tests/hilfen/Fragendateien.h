@@ -1,5 +1,8 @@
 #pragma once
 
+// Inline question files and a freshly started question table for tests of the loader,
+// the writer and everything that reads question files.
+
 #include "hilfen/FakeDialoge.h"
 #include "hilfen/FakeLadeZiel.h"
 #include "questions/Fehler.h"
@@ -9,20 +12,22 @@
 
 #include <QByteArray>
 #include <QString>
+#include <array>
 #include <optional>
+#include <ostream>
 
 namespace quivora::test {
 
 // A question file from UTF-8 text written as lines: every "\n" becomes CR LF and the
 // text is encoded as Windows-1252. A leading "\n" (right after R"( ) is dropped.
-inline QByteArray Datei(const char* text)
+inline QByteArray Datei(QString s)
 {
-    QString s = QString::fromUtf8(text);
     if (s.startsWith(u'\n'))
         s.remove(0, 1);
     s.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     return NachWin1252(s);
 }
+inline QByteArray Datei(const char* text) { return Datei(QString::fromUtf8(text)); }
 
 // One section as the designer writes it, with its empty line after it.
 inline QString Abschnitt(int nummer, const QString& fz1 = QStringLiteral("Frage"), const char* min = "0",
@@ -85,7 +90,7 @@ struct Ladung {
         }
         return std::nullopt;
     }
-    std::optional<QString> Laden(const QString& text) { return Laden(Datei(text.toUtf8().constData())); }
+    std::optional<QString> Laden(const QString& text) { return Laden(Datei(text)); }
 
     Fragenbestand bestand;
     FakeDialoge dialoge;

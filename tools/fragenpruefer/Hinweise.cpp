@@ -1,0 +1,277 @@
+#include "tools/fragenpruefer/Pruefung.h"
+
+#include "questions/Fragenlader.h"
+#include "questions/Win1252.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace quivora::pruefer {
+namespace {
+
+QStringView Trimmen(QStringView text)
+{
+    qsizetype anfang = 0;
+    qsizetype ende = text.size();
+    while (anfang < ende && text[anfang].unicode() <= 32)
+        ++anfang;
+    while (ende > anfang && text[ende - 1].unicode() <= 32)
+        --ende;
+    return text.sliced(anfang, ende - anfang);
+}
+
+// "3", "3 und 5", "2, 5 bis 9 und 12": numbers in ascending order, runs joined.
+QString Zahlenliste(const std::vector<qint32>& zahlen)
+{
+    QStringList teile;
+    for (size_t i = 0; i < zahlen.size();) {
+        size_t j = i;
+        while (j + 1 < zahlen.size() && zahlen[j + 1] == zahlen[j] + 1)
+            ++j;
+        if (j == i)
+            teile << QString::number(zahlen[i]);
+        else if (j == i + 1)
+            teile << QString::number(zahlen[i]) << QString::number(zahlen[j]);
+        else
+            teile << QStringLiteral("%1 bis %2").arg(zahlen[i]).arg(zahlen[j]);
+        i = j + 1;
+    }
+    if (teile.size() <= 1)
+        return teile.join(QString());
+    const QString letzter = teile.takeLast();
+    return teile.join(QStringLiteral(", ")) + QStringLiteral(" und ") + letzter;
+}
+
+QString Feldname(const QString& feld)
+{
+    if (feld == u"Thema")
+        return QStringLiteral("Der Titel („Thema“)");
+    if (feld == u"Autor")
+        return QStringLiteral("Der Autor");
+    if (feld.startsWith(u"FZ"))
+        return QStringLiteral("Die Fragezeile %1").arg(feld);
+    if (feld.startsWith(u"Antwort_"))
+        return QStringLiteral("Die Antwort %1").arg(feld.mid(8));
+    return QStringLiteral("Der Wert von „%1“").arg(feld);
+}
+
+// Line breaks and Ctrl-Z as the game reads them, against what an editor shows.
+void ZeilenendenPruefen(QByteArrayView bytes, QStringList& hinweise)
+{
+    int zeile = 1;
+    int nurLf = 0;
+    int ersteLfZeile = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '\x1a') {
+            if (!Trimmen(VonWin1252(bytes.sliced(i + 1))).isEmpty())
+                hinweise << QStringLiteral("Zeile %1 enthält das Zeichen Strg-Z (Code 26): das Spiel liest die Datei "
+                                           "nur bis dorthin, alles danach wird nicht gelesen.")
+                                .arg(zeile);
+            break;
+        }
+        if (c == '\r') {
+            ++zeile;
+            if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+        } else if (c == '\n') {
+            if (nurLf++ == 0)
+                ersteLfZeile = zeile;
+            ++zeile;
+        }
+    }
+    if (nurLf > 0)
+        hinweise.prepend(QStringLiteral("%1 Zeilenende(n) nur mit LF statt CR LF, zuerst am Ende von Zeile %2: das Spiel "
+                                        "erkennt nur CR LF (oder CR) als Zeilenende und liest solche Zeilen mit der "
+                                        "nächsten als eine einzige Zeile. Bitte die Datei mit Windows-Zeilenenden "
+                                        "(CR LF) speichern.")
+                             .arg(nurLf)
+                             .arg(ersteLfZeile));
+}
+
+}  // namespace
+
+QStringList HinweiseErmitteln(QByteArrayView bytes, const LadeProtokoll& protokoll, const Fragenbestand& bestand)
+{
+    QStringList hinweise;
+    ZeilenendenPruefen(bytes, hinweise);
+
+    const std::vector<QByteArrayView> zeilen = ZeilenTeilen(bytes);
+    const auto text = [&](int i) {
+        return i >= 0 && static_cast<size_t>(i) < zeilen.size() ? VonWin1252(zeilen[static_cast<size_t>(i)]) : QString();
+    };
+
+    if (protokoll.ThemaZeile < 0) {
+        hinweise << QStringLiteral("Die Zeile „[Thema]“ fehlt: das Spiel liest weder Titel noch Autor noch Fragen.");
+    } else if (protokoll.ThemaSpalte > 5) {
+        hinweise << QStringLiteral("„[Thema]“ beginnt in Zeile %1 erst in Spalte %2; es muss in den Spalten 1 bis 5 "
+                                   "beginnen, sonst liest das Spiel weder Titel noch Autor noch Fragen.")
+                        .arg(protokoll.ThemaZeile + 1)
+                        .arg(protokoll.ThemaSpalte);
+    } else if (protokoll.FragenZeile < 0) {
+        hinweise << QStringLiteral("Nach „[Thema]“ fehlt eine Zeile, die mit „Fragen“ beginnt (zum Beispiel "
+                                   "„Fragen=20“): das Spiel liest keine einzige Frage.");
+    } else if (protokoll.FragenWert < 0) {
+        hinweise << QStringLiteral("„Fragen=%1“ in Zeile %2 ist negativ: das Spiel liest das als keine Fragen.")
+                        .arg(protokoll.FragenWert)
+                        .arg(protokoll.FragenZeile + 1);
+    }
+
+    // Findings inside the file, sorted by line.
+    std::vector<std::pair<int, QString>> befunde;
+    for (const auto& k : protokoll.Kuerzungen) {
+        const QString ort = k.Frage > 0 ? QStringLiteral("Zeile %1 (Frage %2)").arg(k.Zeile + 1).arg(k.Frage)
+                                        : QStringLiteral("Zeile %1").arg(k.Zeile + 1);
+        befunde.emplace_back(k.Zeile, QStringLiteral("%1: %2 hat %3 Zeichen, das Spiel behält nur %4.")
+                                          .arg(ort, Feldname(k.Feld))
+                                          .arg(k.Laenge)
+                                          .arg(k.Behalten));
+    }
+
+    std::map<qint32, std::vector<int>> kopfzeilen;  // stored sections by number
+    for (const auto& a : protokoll.Abschnitte)
+        if (a.Gespeichert)
+            kopfzeilen[a.Nummer].push_back(a.Zeile);
+
+    for (const auto& a : protokoll.Abschnitte) {
+        if (!a.Gespeichert)
+            continue;
+        const int n = a.Nummer;
+        const auto befund = [&](int zeile, const QString& t) { befunde.emplace_back(zeile, t); };
+        if (n > bestand.Fragenzahl) {
+            befund(a.Zeile, QStringLiteral("Frage %1 (Zeile %2) liegt jenseits von „Fragen=%3“: sie wird geladen, "
+                                           "aber nie gestellt.")
+                                .arg(n)
+                                .arg(a.Zeile + 1)
+                                .arg(bestand.Fragenzahl));
+            continue;
+        }
+        for (int k = 1; k <= 9; ++k) {
+            const QString zeile = text(a.Zeile + k);
+            if (Trimmen(zeile).startsWith(u'[')) {
+                befund(a.Zeile + k, QStringLiteral("Frage %1 hat weniger als neun Zeilen: die Zeile „%2“ (Zeile %3) "
+                                                   "wird noch als Teil von Frage %1 gelesen, der Abschnitt, den sie "
+                                                   "beginnt, wird übersprungen.")
+                                        .arg(QString::number(n), Trimmen(zeile).toString(),
+                                             QString::number(a.Zeile + k + 1)));
+                break;
+            }
+        }
+        const int minZeile = a.Zeile9(Schluessel::Min);
+        if (minZeile < 0)
+            befund(a.Zeile, QStringLiteral("Frage %1 (Zeile %2): keine „Min“-Zeile erkannt (sie muss ganz am "
+                                           "Zeilenanfang stehen): das Spiel setzt Min auf 1000000 und sperrt die Frage.")
+                                .arg(n)
+                                .arg(a.Zeile + 1));
+        else if (!text(minZeile).contains(u'0'))
+            befund(minZeile, QStringLiteral("Frage %1, Zeile %2: die „Min“-Zeile enthält keine Ziffer 0: das Spiel "
+                                            "setzt Min auf 1000000 und sperrt die Frage.")
+                                 .arg(n)
+                                 .arg(minZeile + 1));
+        const int maxZeile = a.Zeile9(Schluessel::Max);
+        if (maxZeile < 0)
+            befund(a.Zeile, QStringLiteral("Frage %1 (Zeile %2): keine „Max“-Zeile erkannt (sie muss ganz am "
+                                           "Zeilenanfang stehen): das Spiel setzt Max auf 0.")
+                                .arg(n)
+                                .arg(a.Zeile + 1));
+        else if (!text(maxZeile).contains(u'0'))
+            befund(maxZeile, QStringLiteral("Frage %1, Zeile %2: die „Max“-Zeile enthält keine Ziffer 0: das Spiel "
+                                            "setzt Max auf 0.")
+                                 .arg(n)
+                                 .arg(maxZeile + 1));
+        for (int i = 1; i <= 4; ++i) {
+            const auto s = static_cast<Schluessel>(static_cast<int>(Schluessel::Antwort_1) + i - 1);
+            if (a.Zeile9(s) < 0)
+                befund(a.Zeile, QStringLiteral("Frage %1 (Zeile %2): keine Zeile „Antwort_%3“: das Spiel zeigt dort "
+                                               "eine leere %4 Antwort.")
+                                    .arg(n)
+                                    .arg(a.Zeile + 1)
+                                    .arg(i)
+                                    .arg(i == 1 ? QStringLiteral("richtige") : QStringLiteral("falsche")));
+        }
+
+        // What the table holds for this number, judged once at the section stored last.
+        if (kopfzeilen[n].back() != a.Zeile)
+            continue;
+        const Frage& f = bestand.Slot(n);
+        if (f.FZ1.isEmpty() && f.FZ2.isEmpty() && f.FZ3.isEmpty())
+            befund(a.Zeile, QStringLiteral("Frage %1 (Zeile %2) hat keinen Fragetext.").arg(n).arg(a.Zeile + 1));
+        std::vector<qint32> richtige;
+        for (int i = 1; i <= 4; ++i)
+            if (f.Antwort[i].startsWith(u'1'))
+                richtige.push_back(i);
+        if (richtige.empty())
+            befund(a.Zeile, QStringLiteral("Frage %1 (Zeile %2) hat keine richtige Antwort: keine Antwort beginnt "
+                                           "mit 1.")
+                                .arg(n)
+                                .arg(a.Zeile + 1));
+        else if (richtige.size() > 1)
+            befund(a.Zeile, QStringLiteral("Frage %1 (Zeile %2) hat mehrere richtige Antworten: die Antworten %3 "
+                                           "beginnen mit 1.")
+                                .arg(n)
+                                .arg(a.Zeile + 1)
+                                .arg(Zahlenliste(richtige)));
+    }
+    std::stable_sort(befunde.begin(), befunde.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (const auto& [zeile, t] : befunde)
+        hinweise << t;
+
+    for (const auto& [n, zeilenDerNummer] : kopfzeilen) {
+        if (zeilenDerNummer.size() < 2)
+            continue;
+        std::vector<qint32> nummern;
+        for (int z : zeilenDerNummer)
+            nummern.push_back(z + 1);
+        hinweise << QStringLiteral("Frage %1 steht mehrfach in der Datei (Zeilen %2): die spätere ersetzt die "
+                                   "frühere.")
+                        .arg(n)
+                        .arg(Zahlenliste(nummern));
+    }
+
+    if (protokoll.RegulaerBeendet && protokoll.FragenZeile >= 0) {
+        std::vector<qint32> fehlend;
+        const int bis = std::clamp(bestand.Fragenzahl, 0, kFragenKapazitaet);
+        for (int n = 1; n <= bis; ++n)
+            if (!kopfzeilen.count(n))
+                fehlend.push_back(n);
+        const QString angekuendigt = bestand.Fragenzahl == 1
+                                         ? QStringLiteral("„Fragen=1“ kündigt eine Frage an")
+                                         : QStringLiteral("„Fragen=%1“ kündigt %1 Fragen an").arg(bestand.Fragenzahl);
+        if (fehlend.size() == 1)
+            hinweise << angekuendigt +
+                            QStringLiteral(", aber die Frage %1 wird nicht geladen: ihr Platz in der Tabelle behält, "
+                                           "was vorher dort stand (nach dem Programmstart eine leere Frage mit vier "
+                                           "falschen Antworten, die bei 0 € gezogen werden kann).")
+                                .arg(fehlend.front());
+        else if (fehlend.size() > 1)
+            hinweise << angekuendigt +
+                            QStringLiteral(", aber die Fragen %1 werden nicht geladen: ihre Plätze in der Tabelle "
+                                           "behalten, was vorher dort stand (nach dem Programmstart leere Fragen mit "
+                                           "vier falschen Antworten, die bei 0 € gezogen werden können).")
+                                .arg(Zahlenliste(fehlend));
+
+        std::vector<int> ungelesen;
+        for (size_t i = static_cast<size_t>(std::max(protokoll.GeleseneZeilen, 0)); i < zeilen.size(); ++i)
+            if (Trimmen(VonWin1252(zeilen[i])).startsWith(u'['))
+                ungelesen.push_back(static_cast<int>(i));
+        if (!ungelesen.empty() && !protokoll.Abschnitte.empty()) {
+            const QString beginn =
+                ungelesen.size() == 1
+                    ? QStringLiteral("Ab Zeile %1 folgt ein weiterer Abschnitt, den das Spiel nicht liest")
+                          .arg(ungelesen.front() + 1)
+                    : QStringLiteral("Ab Zeile %1 folgen %2 weitere Abschnitte, die das Spiel nicht liest")
+                          .arg(ungelesen.front() + 1)
+                          .arg(ungelesen.size());
+            hinweise << beginn + QStringLiteral(": es hört nach Frage %1 auf, weil diese Nummer mindestens so groß ist wie „Fragen=%2“.")
+                                     .arg(protokoll.Abschnitte.back().Nummer)
+                                     .arg(bestand.Fragenzahl);
+        }
+    }
+    return hinweise;
+}
+
+}  // namespace quivora::pruefer
