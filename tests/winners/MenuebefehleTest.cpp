@@ -1,6 +1,7 @@
 #include "game/Form1Modell.h"
 #include "game/Menuebefehle.h"
 #include "hilfen/FakeDialoge.h"
+#include "hilfen/SpielUmgebung.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,31 @@ TEST_F(Menue, AbgebrocheneSchriftwahlAendertNichts)
     for (auto& [name, element] : Steuerelemente(form))
         if (GehoertZuDenSieben(QString::fromLatin1(name))) {
             EXPECT_EQ(element->Font, vorher) << name;
+        }
+}
+
+TEST(MenueSchrift, HaeltBisZurNaechstenStartfolge)
+{
+    test::SpielUmgebung u;
+    Menuebefehle menue(u.form, u.dialoge);
+    const Schrift gewaehlt{QStringLiteral("Courier New"), 14, true, true, false, false, kRot};
+    u.dialoge.Schriften.push_back(gewaehlt);
+    menue.Schriftart1Click();
+
+    u.spiel.SpielZuruecksetzen();  // a new game keeps the fonts
+    for (auto& [name, element] : Steuerelemente(u.form))
+        if (GehoertZuDenSieben(QString::fromLatin1(name))) {
+            EXPECT_EQ(element->Font, gewaehlt) << name;
+        }
+
+    // The start sequence sets Arial 10 again and keeps style and colour.
+    u.spiel.SitzungBeginnen();
+    Schrift danach = gewaehlt;
+    danach.Name = QStringLiteral("Arial");
+    danach.Groesse = 10;
+    for (auto& [name, element] : Steuerelemente(u.form))
+        if (GehoertZuDenSieben(QString::fromLatin1(name))) {
+            EXPECT_EQ(element->Font, danach) << name;
         }
 }
 

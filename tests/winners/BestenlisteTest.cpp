@@ -1,0 +1,274 @@
+// The winners list through the game window's handlers: games per player, name entry,
+// ranking, showing, saving and loading.
+#include "hilfen/SpielUmgebung.h"
+#include "questions/Fehler.h"
+#include "questions/Win1252.h"
+#include "winners/Bestenliste.h"
+#include "winners/Rangliste.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace quivora {
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kFragen = 40;
+
+QByteArray Lesen(const QString& pfad)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+// The game window with its winners list, the configuration folder a temporary one
+// holding a question file "Erdkunde" of 40 questions that fit every amount and one
+// disabled question (Min 1 000 000).
+struct Umgebung {
+    explicit Umgebung(const QStringList& schalter)
+        : u(schalter + QStringList{QStringLiteral("/D") + ordner.filePath(QStringLiteral("fragen.txt"))})
+    {
+        u.spiel.Anbindung.WindowsVerzeichnis = [this] { return ordner.path(); };
+        u.spiel.Anbindung.BestenlisteLaden = [this] { liste.laden1Click(); };
+        QString text = QStringLiteral("[Thema]\r\nThema=Erdkunde\r\nFragen=%1\r\nAutor=Test\r\n\r\n").arg(kFragen + 1);
+        for (int n = 1; n <= kFragen + 1; ++n)
+            text += QStringLiteral("[%1]\r\nFZ1=Frage %1\r\nFZ2=\r\nFZ3=\r\nMin=%2\r\nMax=1000000\r\nAntwort_1=1a\r\n"
+                                   "Antwort_2=0b\r\nAntwort_3=0c\r\nAntwort_4=0d\r\n\r\n")
+                        .arg(n)
+                        .arg(n <= kFragen ? 0 : 1000000);
+        QFile datei(ordner.filePath(QStringLiteral("fragen.txt")));
+        if (datei.open(QIODevice::WriteOnly))
+            datei.write(NachWin1252(text));
+    }
+
+    // One game: right answers, each with its climb, then take the money; with
+    // falschAmEnde a wrong answer ends the game instead.
+    void Spielen(int richtige, bool falschAmEnde = false)
+    {
+        for (int i = 0; i < richtige; ++i) {
+            u.FrageBeantworten(true);
+            u.ZeigerLaufenLassen();
+        }
+        if (falschAmEnde) {
+            u.FrageBeantworten(false);
+            u.ZeigerLaufenLassen();
+        } else {
+            u.spiel.Button_aufhoerenClick();
+        }
+    }
+
+    int BenutzteFragen() const
+    {
+        int benutzt = 0;
+        for (int n = 1; n <= kFragen; ++n)
+            benutzt += u.bestand.Slot(n).Benutzt ? 1 : 0;
+        return benutzt;
+    }
+
+    QString Datei() const { return ordner.filePath(QStringLiteral("QVBestenliste.TXT")); }
+    const QStringList& Plaetze() const { return u.form.Gewinnerliste.Items; }
+
+    QTemporaryDir ordner;
+    test::SpielUmgebung u;
+    Bestenliste liste{u.form, u.bestand, u.einstellungen, u.zustand, u.dialoge, u.spiel};
+};
+
+TEST(Bestenliste, ProgrammstartMitSiebzehnPlatzhaltern)
+{
+    Umgebung e({});
+    EXPECT_EQ(e.Plaetze(), BestenlistePlatzhalter());
+}
+
+TEST(Bestenliste, DreiSpieleJeSpielerNamenEingebenSpeichernUndNeuStarten)
+{
+    Umgebung e({QStringLiteral("/B3")});
+    e.u.spiel.FormActivate();
+    ASSERT_EQ(e.u.bestand.Fragenzahl, kFragen + 1);
+    EXPECT_TRUE(e.u.form.Bestenliste2.Visible);
+    EXPECT_FALSE(e.u.form.Button_Ende.Visible);
+    EXPECT_EQ(e.Plaetze(), BestenlistePlatzhalter());  // no list file yet: silently nothing
+
+    // Three games: 100 €, 0 €, 200 €; the total carries over, the used questions stay used.
+    e.Spielen(1);
+    EXPECT_EQ(e.u.form.Button_nochmal.Caption, QStringLiteral("Noch einmal"));
+    e.liste.Button_nochmalClick();
+    EXPECT_FALSE(e.u.form.Button_nochmal.Visible);
+    EXPECT_TRUE(e.u.form.Button_Frage.Visible);
+    EXPECT_EQ(e.u.zustand.Gesamtgewinn, 100);
+    EXPECT_EQ(e.BenutzteFragen(), 1);
+
+    e.Spielen(0, true);
+    EXPECT_EQ(e.u.form.Button_nochmal.Caption, QStringLiteral("Noch einmal"));
+    e.liste.Button_nochmalClick();
+    e.Spielen(2);
+    EXPECT_EQ(e.u.form.Button_nochmal.Caption, QStringLiteral("Namen eingeben"));
+    EXPECT_EQ(e.u.zustand.Gesamtgewinn, 300);
+    EXPECT_EQ(e.BenutzteFragen(), 4);
+
+    // The first click asks for the name; the board stays as it is.
+    e.liste.Button_nochmalClick();
+    EXPECT_TRUE(e.u.form.NamenEingabe.Visible);
+    EXPECT_EQ(e.u.form.NamenEingabe.Caption, QStringLiteral("Gib hier deinen Namen ein!"));
+    EXPECT_TRUE(e.u.form.NamenEingabe.FokusAnfordern);
+    EXPECT_EQ(e.u.form.Button_nochmal.Caption, QStringLiteral("Namen eingeben"));
+    EXPECT_TRUE(e.u.form.Gewinntafel.Visible);
+
+    // Enter with the prompt still there: the field keeps the focus, nothing else happens.
+    e.u.form.NamenEingabe.FokusAnfordern = false;
+    e.liste.NamenEingabeKeyDown(kEnter);
+    EXPECT_TRUE(e.u.form.NamenEingabe.FokusAnfordern);
+    EXPECT_TRUE(e.u.form.NamenEingabe.Visible);
+    EXPECT_EQ(e.u.zustand.Gesamtgewinn, 300);
+    EXPECT_EQ(e.Plaetze(), BestenlistePlatzhalter());
+
+    e.u.form.NamenEingabe.Caption = QStringLiteral("Anna");
+    e.liste.NamenEingabeKeyDown(kEnter);
+    const QString anna = QStringLiteral("    300 €            Anna: Erdkunde");
+    EXPECT_EQ(e.Plaetze()[0], anna);
+    EXPECT_EQ(e.Plaetze().mid(1), BestenlistePlatzhalter().mid(0, 16));  // moved one down
+    EXPECT_FALSE(e.u.form.NamenEingabe.Visible);
+    EXPECT_EQ(e.u.zustand.Gesamtgewinn, 0);
+    EXPECT_EQ(e.u.form.GGAnzeiger.Caption, QStringLiteral("Neuer Spieler"));
+    EXPECT_EQ(e.u.zustand.RestSpiele, 3);
+    EXPECT_FALSE(e.u.form.Gewinnerliste.Visible);
+    EXPECT_TRUE(e.u.form.Button_Frage.Visible);
+    EXPECT_FALSE(e.u.form.Gewinntafel.Visible);
+    // Every question can be asked again, except the disabled one.
+    EXPECT_EQ(e.BenutzteFragen(), 0);
+    EXPECT_TRUE(e.u.bestand.Slot(kFragen + 1).Benutzt);
+
+    // The second player wins nothing: asked for a name, but not entered.
+    for (int spiel = 0; spiel < 3; ++spiel) {
+        e.Spielen(0);
+        e.liste.Button_nochmalClick();
+    }
+    e.u.form.NamenEingabe.Caption = QStringLiteral("Ben");
+    e.liste.Button_nochmalClick();
+    EXPECT_FALSE(e.u.form.NamenEingabe.Visible);
+    EXPECT_EQ(e.Plaetze()[1], Platzhalter(1));
+    EXPECT_EQ(e.u.zustand.RestSpiele, 3);
+
+    // Saved, changed, and back as saved after a new start sequence; place 16 is never saved.
+    e.liste.speichern1Click();
+    EXPECT_EQ(Lesen(e.Datei()).count("\r\n"), 16);
+    EXPECT_TRUE(Lesen(e.Datei()).startsWith(NachWin1252(anna) + "\r\n"));
+    QStringList geaendert = e.Plaetze();
+    geaendert[0] = QStringLiteral("nicht gespeichert");
+    geaendert[16] = QStringLiteral("Platz 16");
+    e.u.form.Gewinnerliste.Items = geaendert;
+    e.u.spiel.FormActivate();
+    EXPECT_EQ(e.Plaetze()[0], anna);
+    EXPECT_EQ(e.Plaetze()[16], QStringLiteral("Platz 16"));
+    EXPECT_TRUE(e.u.dialoge.Texte().isEmpty());
+}
+
+TEST(Bestenliste, OhneWiederholungBleibenFragenBenutzt)
+{
+    Umgebung e({QStringLiteral("/B"), QStringLiteral("/N")});
+    e.u.spiel.FormActivate();
+    e.Spielen(2);
+    EXPECT_EQ(e.u.form.Button_nochmal.Caption, QStringLiteral("Namen eingeben"));  // B alone: one game
+    e.liste.Button_nochmalClick();
+    e.u.form.NamenEingabe.Caption = QStringLiteral("Cem");
+    e.liste.Button_nochmalClick();
+    EXPECT_EQ(RangSchluessel(e.Plaetze()[0]), 200);
+    EXPECT_EQ(e.BenutzteFragen(), 2);
+    EXPECT_EQ(e.u.zustand.RestSpiele, 0);
+}
+
+TEST(Bestenliste, LeererOderUnveraenderterNameWirdAbgelehnt)
+{
+    for (const QString& name : {QString(), QStringLiteral("   "), QStringLiteral("\t"),
+                                QStringLiteral("Gib hier deinen Namen ein!"), QStringLiteral(" Gib hier deinen Namen ein! ")}) {
+        SCOPED_TRACE(name.toStdString());
+        Umgebung e({QStringLiteral("/B")});
+        e.u.spiel.FormActivate();
+        e.Spielen(1);
+        e.liste.Button_nochmalClick();
+        e.u.form.NamenEingabe.Caption = name;
+        e.u.form.NamenEingabe.FokusAnfordern = false;
+        e.liste.Button_nochmalClick();
+        EXPECT_TRUE(e.u.form.NamenEingabe.FokusAnfordern);
+        EXPECT_TRUE(e.u.form.NamenEingabe.Visible);
+        EXPECT_EQ(e.u.form.NamenEingabe.Caption, name);
+        EXPECT_EQ(e.u.zustand.Gesamtgewinn, 100);
+        EXPECT_EQ(e.Plaetze(), BestenlistePlatzhalter());
+    }
+}
+
+TEST(Bestenliste, NameBehaeltSeineLeerzeichenUndWirdAufgefuellt)
+{
+    Umgebung e({QStringLiteral("/B")});
+    e.u.spiel.FormActivate();
+    e.Spielen(5);
+    e.liste.Button_nochmalClick();
+    e.u.form.NamenEingabe.Caption = QStringLiteral(" Bo ");
+    e.liste.Button_nochmalClick();
+    EXPECT_EQ(e.Plaetze()[0], QStringLiteral("   1000 €             Bo : Erdkunde"));
+    EXPECT_EQ(e.u.form.NamenEingabe.Caption, QStringLiteral("            Bo "));
+}
+
+TEST(Bestenliste, NurEnterWirktWieDerKnopf)
+{
+    Umgebung e({QStringLiteral("/B")});
+    e.u.spiel.FormActivate();
+    e.Spielen(1);
+    e.liste.NamenEingabeKeyDown(65);
+    e.liste.NamenEingabeKeyDown(9);
+    EXPECT_FALSE(e.u.form.NamenEingabe.Visible);
+    e.liste.NamenEingabeKeyDown(kEnter);
+    EXPECT_TRUE(e.u.form.NamenEingabe.Visible);
+}
+
+TEST(Bestenliste, OhneBestenlistenmodusStartetDerKnopfDieStartfolge)
+{
+    Umgebung e({});
+    e.u.spiel.FormActivate();
+    e.Spielen(1);
+    EXPECT_EQ(e.u.form.Button_nochmal.Caption, QStringLiteral("Noch einmal"));
+    e.liste.Button_nochmalClick();
+    // The file is loaded again: every question is free, no name is asked for.
+    EXPECT_EQ(e.BenutzteFragen(), 0);
+    EXPECT_FALSE(e.u.form.NamenEingabe.Visible);
+    EXPECT_TRUE(e.u.form.Button_Frage.Visible);
+    EXPECT_EQ(e.Plaetze(), BestenlistePlatzhalter());
+}
+
+TEST(Bestenliste, AnzeigenKlapptAufAuswahlVerbirgt)
+{
+    Umgebung e({});
+    e.liste.anzeigen1Click();
+    EXPECT_TRUE(e.u.form.Gewinnerliste.Visible);
+    EXPECT_TRUE(e.u.form.Gewinnerliste.AufklappenAnfordern);
+    e.liste.GewinnerlisteClick();
+    EXPECT_FALSE(e.u.form.Gewinnerliste.Visible);
+}
+
+TEST(Bestenliste, LadenOhneDateiIstStill)
+{
+    Umgebung e({});
+    e.u.form.Gewinnerliste.Items[0] = QStringLiteral("  500 € x: y");
+    const QStringList vorher = e.Plaetze();
+    e.liste.laden1Click();
+    EXPECT_EQ(e.Plaetze(), vorher);
+    EXPECT_TRUE(e.u.dialoge.Protokoll.empty());
+}
+
+TEST(Bestenliste, FehlgeschlagenesSpeichernMeldetUndLaesstDieListe)
+{
+    Umgebung e({});
+    e.u.spiel.Anbindung.WindowsVerzeichnis = [&e] { return e.ordner.filePath(QStringLiteral("fehlt")); };
+    e.u.form.Gewinnerliste.Items[0] = QStringLiteral("    500 €               x: y");
+    const QStringList vorher = e.Plaetze();
+    try {
+        e.liste.speichern1Click();
+        ADD_FAILURE() << "kein Fehler";
+    } catch (const EinAusgabeFehler& f) {
+        EXPECT_EQ(f.Text(), QStringLiteral("Ungültiger Dateiname."));
+    }
+    EXPECT_EQ(e.Plaetze(), vorher);
+}
+
+}  // namespace
+}  // namespace quivora
