@@ -83,10 +83,6 @@ void Bestenliste::speichern1Click() { BestenlisteSpeichern(Dateipfad(), form_.Ge
 
 void Bestenliste::laden1Click() { BestenlisteLaden(Dateipfad(), form_.Gewinnerliste.Items); }
 
-QString Bestenliste::Dateipfad() const
-{
-    const QString ordner = spiel_.WindowsVerzeichnis();
-    return ordner.isEmpty() ? QString() : ordner + u'/' + kBestenlistenDatei;
-}
+QString Bestenliste::Dateipfad() const { return spiel_.WindowsDatei(kBestenlistenDatei); }
 
 }  // namespace quivora
