@@ -4,7 +4,6 @@
 #include "questions/Win1252.h"
 #include "winners/Rangliste.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
