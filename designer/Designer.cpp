@@ -39,11 +39,19 @@ void Designer::FormActivate()
 
 void Designer::Oeffnen()
 {
+    Anzeigen();
+    ErstesOeffnen();
+}
+
+void Designer::Anzeigen()
+{
     form_.Visible = true;
     FormActivate();
+}
+
+void Designer::ErstesOeffnen()
+{
     if (!OeffnenDialog()) {
-        // The fields show the title and author of the file the game loaded, so that
-        // "Speichern" keeps them instead of writing the fields' prompt texts.
         form_.E_TitelZeile.Caption = bestand_.Thema;
         form_.E_AutorZeile.Caption = bestand_.Autor;
     }

@@ -46,8 +46,15 @@ public:
     void HilfeMemoEditClick();
     // The designer part of the game's reset.
     void Zuruecksetzen();
-    // "Fragendatei bearbeiten" of the game window: activation, then "Öffnen".
+    // "Fragendatei bearbeiten" of the game window: Anzeigen, then ErstesOeffnen. The
+    // shell runs the two as separate events, so that the window stands on the screen
+    // before the open dialog appears.
     void Oeffnen();
+    // Shows the window and runs its activation (question 1 of the table).
+    void Anzeigen();
+    // "Öffnen"; when cancelled, the title and author fields show those of the file
+    // the game loaded, so that "Speichern" keeps them.
+    void ErstesOeffnen();
 
     // Editing buffer.
     void EditorFuellen(int i);

@@ -3,32 +3,11 @@
 #include "shell/Form1Fenster.h"
 #include "shell/Plattform.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 
 #include <functional>
 
 namespace quivora {
-namespace {
-
-// Stands in for the question designer's window until the designer has a window of
-// its own: empty, and closing it leads back to the game as "Zurück" does.
-class Designerplatzhalter : public QMainWindow {
-public:
-    std::function<void()> Zurueck;
-
-protected:
-    void closeEvent(QCloseEvent* ereignis) override
-    {
-        ereignis->ignore();
-        hide();
-        if (Zurueck)
-            Zurueck();
-    }
-};
-
-}  // namespace
-
 Programm::Programm(QStringList parameter, Dialoge* dialoge)
     : dialoge_(dialoge ? *dialoge : qtDialoge_),
       spiel_(form1_, bestand_, einstellungen_, zustand_, dialoge_, zufall_, std::move(parameter)),
@@ -56,31 +35,31 @@ Programm::Programm(QStringList parameter, Dialoge* dialoge)
 Programm::~Programm() = default;
 
 // ---- The question designer --------------------------------------------------------
-// Created hidden right after the game window. Until the designer's own window takes
-// its place, an empty window stands in for it.
+// Created hidden right after the game window; its creation handler runs at once.
 void Programm::DesignerErstellen()
 {
-    auto platzhalter = std::make_unique<Designerplatzhalter>();
-    platzhalter->setWindowTitle(QStringLiteral("Quivora - Fragendesigner"));
-    platzhalter->resize(800, 600);
-    platzhalter->Zurueck = [this] {
+    designerfenster_ = std::make_unique<Form2Fenster>(form2_, dialoge_);
+    designer_ = std::make_unique<Designer>(form2_, bestand_, dialoge_, spiel_, *designerfenster_);
+    designerfenster_->DesignerSetzen(*designer_);
+    designer_->FormCreate();
+
+    designer_->SpielZeigen = [this] {
         form1_.FensterSichtbar = true;
         spielfenster_->Zeichnen();
     };
-    designerfenster_ = std::move(platzhalter);
-
-    // The designer's creation rule applies to the table as the window is created.
-    DesignerErstellregel(bestand_);
-
     spielfenster_->DesignerfensterSetzen(designerfenster_.get());
     spiel_.Anbindung.DesignerOeffnen = [this] {
         // The game window goes first, then the designer takes its place.
         spielfenster_->Zeichnen();
-        designerfenster_->show();
-        designerfenster_->raise();
-        designerfenster_->activateWindow();
+        designerfenster_->Oeffnen();
     };
-    spiel_.Anbindung.DesignerZuruecksetzen = [] {};
+    spiel_.Anbindung.DesignerZuruecksetzen = [this] { designer_->Zuruecksetzen(); };
+    // A box opened by a designer command shows the designer as it stands.
+    qtDialoge_.VorDemZeigen = [this, spiel = qtDialoge_.VorDemZeigen] {
+        if (spiel)
+            spiel();
+        designerfenster_->Darstellen();
+    };
 }
 // ------------------------------------------------------------------------------------
 

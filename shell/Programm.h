@@ -6,7 +6,10 @@
 #include "game/Spiel.h"
 #include "game/Spielzustand.h"
 #include "game/Zufall.h"
+#include "designer/Designer.h"
+#include "designer/Form2Modell.h"
 #include "questions/Fragenbestand.h"
+#include "shell/Form2Fenster.h"
 #include "shell/QtDialoge.h"
 #include "winners/Bestenliste.h"
 
@@ -34,7 +37,9 @@ public:
     void Starten();
 
     Form1Fenster& Spielfenster() { return *spielfenster_; }
-    QMainWindow& Designerfenster() { return *designerfenster_; }
+    Form2Fenster& Designerfenster() { return *designerfenster_; }
+    Form2Modell& Form2() { return form2_; }
+    Designer& DesignerLogik() { return *designer_; }
     Form1Modell& Form1() { return form1_; }
     Fragenbestand& Bestand() { return bestand_; }
     Spielzustand& Zustand() { return zustand_; }
@@ -57,7 +62,9 @@ private:
     Bestenliste bestenliste_;
 
     std::unique_ptr<Form1Fenster> spielfenster_;
-    std::unique_ptr<QMainWindow> designerfenster_;
+    Form2Modell form2_;
+    std::unique_ptr<Form2Fenster> designerfenster_;
+    std::unique_ptr<Designer> designer_;
 };
 
 }  // namespace quivora
