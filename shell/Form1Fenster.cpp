@@ -32,18 +32,22 @@ namespace {
 // may be shortened.
 class Schreibgrenze : public QValidator {
 public:
-    explicit Schreibgrenze(QLineEdit* feld) : QValidator(feld), feld_(feld) {}
+    explicit Schreibgrenze(QLineEdit* feld) : QValidator(feld)
+    {
+        connect(feld, &QLineEdit::textChanged, this, [this](const QString& text) { bisher_ = text.size(); });
+    }
     int Grenze = 0;  // 0 = none
 
+    // Called with the text as it would be after the change, before the field takes it.
     State validate(QString& eingabe, int&) const override
     {
-        if (Grenze <= 0 || eingabe.size() <= Grenze || eingabe.size() <= feld_->text().size())
+        if (Grenze <= 0 || eingabe.size() <= Grenze || eingabe.size() <= bisher_)
             return Acceptable;
         return Invalid;
     }
 
 private:
-    QLineEdit* feld_;
+    qsizetype bisher_ = 0;  // length of the text the field holds
 };
 
 // The key code that the handlers know (the Windows virtual key), 0 for keys they never see.

@@ -1,0 +1,99 @@
+// When the start sequence runs: on the first showing, on return from the designer,
+// but not after a box or another window over the game, and cancelling its open
+// dialog ends the program.
+#include "Spielfenster.h"
+
+#include <QSignalSpy>
+
+namespace quivora::test {
+namespace {
+
+class AktivierungTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ordner_.isValid());
+        datei_ = ordner_.filePath(QStringLiteral("Testshow.txt"));
+        QFile f(datei_);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kTestshow);
+        f.close();
+        programm_ = std::make_unique<Programm>(QStringList{}, &dialoge_);
+    }
+
+    int OeffnenGezeigt() const
+    {
+        return int(std::count_if(dialoge_.Protokoll.begin(), dialoge_.Protokoll.end(),
+                                 [](const FakeDialoge::Eintrag& e) { return e.Art == QLatin1String("Oeffnen"); }));
+    }
+
+    // Lets queued work run; the start sequence is deferred out of the activation.
+    static void Abarbeiten()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    Form1Fenster& Fenster() { return programm_->Spielfenster(); }
+
+    QTemporaryDir ordner_;
+    QString datei_;
+    FakeDialoge dialoge_;
+    std::unique_ptr<Programm> programm_;
+};
+
+TEST_F(AktivierungTest, ErstesZeigenLaedtEinmalUndEinFensterDarueberNichtNochmal)
+{
+    dialoge_.Dateien = {datei_, datei_};
+    programm_->Starten();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return OeffnenGezeigt() == 1; }, 5000));
+    Abarbeiten();
+    EXPECT_EQ(OeffnenGezeigt(), 1);
+    EXPECT_EQ(programm_->Form1().Titelzeile.Caption, QStringLiteral("Testshow"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Fenster()));
+
+    // A box or dialog of the program over the game window, then back.
+    QWidget kasten;
+    kasten.show();
+    kasten.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&kasten));
+    kasten.hide();
+    Fenster().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Fenster()));
+    Abarbeiten();
+    EXPECT_EQ(OeffnenGezeigt(), 1);
+}
+
+TEST_F(AktivierungTest, RueckkehrVomDesignerStartetNeu)
+{
+    // The start sequence's file, the designer's own open dialog (cancelled), the file again.
+    dialoge_.Dateien = {datei_, std::nullopt, datei_};
+    dialoge_.Antworten = {true};  // leaving the designer: yes
+    programm_->Starten();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return OeffnenGezeigt() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Fenster()));
+
+    Fenster().Ereignis([this] { programm_->SpielLogik().Fragendateibearbeiten1Click(); });
+    EXPECT_FALSE(Fenster().isVisible()) << "the designer takes the game window's place";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&programm_->Designerfenster()));
+    Abarbeiten();
+    EXPECT_EQ(OeffnenGezeigt(), 2) << "only the designer's own open dialog";
+
+    programm_->Designerfenster().close();  // its close box leads back to the game
+    EXPECT_TRUE(Fenster().isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return OeffnenGezeigt() == 3; }, 5000));
+    Abarbeiten();
+    EXPECT_EQ(OeffnenGezeigt(), 3);
+}
+
+TEST_F(AktivierungTest, AbbrechenDesOeffnenDialogsBeendetDasProgramm)
+{
+    dialoge_.Dateien = {std::nullopt};
+    QSignalSpy geschlossen(&Fenster(), &Form1Fenster::geschlossen);
+    programm_->Starten();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return geschlossen.count() == 1; }, 5000));
+    EXPECT_FALSE(Fenster().isVisible());
+}
+
+}  // namespace
+}  // namespace quivora::test

@@ -1,0 +1,78 @@
+// The platform layer: font faces and sizes, the dialogs' filters, the version line.
+#include "Spielfenster.h"
+
+#include "shell/Plattform.h"
+#include "shell/QtDialoge.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+
+namespace quivora::test {
+namespace {
+
+TEST(Plattform, SchriftenWerdenErsetztUndInPixelnBemessen)
+{
+    const struct {
+        const char* name;
+        int punkte;
+        const char* familie;
+        int pixel;
+    } faelle[] = {
+        {"Arial", 10, "Liberation Sans", 13},     {"Arial", 11, "Liberation Sans", 15},
+        {"Arial", 36, "Liberation Sans", 48},     {"Arial", 37, "Liberation Sans", 49},
+        {"Courier New", 11, "Liberation Mono", 15}, {"MS Sans Serif", 8, "Liberation Sans", 11},
+    };
+    for (const auto& f : faelle) {
+        Schrift s;
+        s.Name = QString::fromLatin1(f.name);
+        s.Groesse = f.punkte;
+        const QFont font = QtSchrift(s);
+        EXPECT_EQ(QFontInfo(font).family(), QLatin1String(f.familie)) << f.name;
+        EXPECT_EQ(font.pixelSize(), f.pixel) << f.name << " " << f.punkte;
+    }
+}
+
+TEST(Plattform, SchriftAusDemDialogBehaeltDieNamenDesProgramms)
+{
+    Schrift s;
+    s.Name = QStringLiteral("Arial");
+    s.Groesse = 14;
+    s.Fett = true;
+    s.Kursiv = true;
+    s.Farbe_ = Farbe{255, 0, 0};
+    const Schrift zurueck = ProgrammSchrift(QtSchriftInPunkten(s), s.Farbe_);
+    EXPECT_EQ(zurueck, s);
+}
+
+TEST(Plattform, DateifilterInQtsForm)
+{
+    const struct {
+        const char* programm;
+        const char* qt;
+    } faelle[] = {
+        {"FragenDatei|*.txt", "FragenDatei (*.txt)"},
+        {"Fragendateien|*.txt|alle Dateien|*.*", "Fragendateien (*.txt);;alle Dateien (*.*)"},
+        {"Texte|*.txt;*.ini", "Texte (*.txt *.ini)"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(QtDialoge::QtFilter(QString::fromLatin1(f.programm)), QString::fromLatin1(f.qt)) << f.programm;
+}
+
+TEST(Plattform, VersionszeilePasstInIhrFeld)
+{
+    const QString zeile = Versionszeile();
+    EXPECT_TRUE(zeile.startsWith(u"Version 1.0 ")) << zeile.toStdString();
+    EXPECT_TRUE(zeile.contains(u"2026")) << zeile.toStdString();
+    Schrift s;
+    s.Groesse = 10;
+    EXPECT_LE(QFontMetrics(QtSchrift(s)).horizontalAdvance(zeile), 161);
+}
+
+TEST(Plattform, HandbuchLiegtImAssetsordner)
+{
+    EXPECT_EQ(HandbuchAdresse(), QUrl::fromLocalFile(Assetsordner() + QStringLiteral("/handbuch/handbuch.html")).toString());
+    EXPECT_TRUE(QFileInfo(Assetsordner() + QStringLiteral("/Allgemeinwissen.txt")).exists()) << Assetsordner().toStdString();
+}
+
+}  // namespace
+}  // namespace quivora::test
