@@ -44,6 +44,10 @@ void Programm::DesignerErstellen()
     designer_->FormCreate();
 
     designer_->SpielZeigen = [this] {
+        // The confirmation box has just closed: the designer becomes the active window
+        // again before the game window follows it, so that the game window's activation
+        // comes from the designer and runs the start sequence.
+        designerfenster_->activateWindow();
         form1_.FensterSichtbar = true;
         spielfenster_->Zeichnen();
     };
