@@ -2,6 +2,7 @@
 #include "questions/Win1252.h"
 
 #include <algorithm>
+#include <array>
 
 namespace quivora {
 namespace {
@@ -61,8 +62,11 @@ QByteArray FragenSchreiben(const Fragenbestand& bestand)
         text += QStringLiteral("FZ3=") + Einzeilig(f.FZ3) + zeilenende;
         text += QStringLiteral("Min=") + QString::number(f.Min) + zeilenende;
         text += QStringLiteral("Max=") + QString::number(f.Max) + zeilenende;
-        for (int i = 1; i <= 4; ++i)
-            text += QStringLiteral("Antwort_%1=").arg(i) + AntwortFuerDatei(f.Antwort[i]) + zeilenende;
+        static const std::array<QString, 5> kAntwortschluessel = {
+            QString(), QStringLiteral("Antwort_1="), QStringLiteral("Antwort_2="), QStringLiteral("Antwort_3="),
+            QStringLiteral("Antwort_4=")};
+        for (size_t i = 1; i <= 4; ++i)
+            text += kAntwortschluessel[i] + AntwortFuerDatei(f.Antwort[i]) + zeilenende;
         text += zeilenende;
     }
     return NachWin1252(text);
