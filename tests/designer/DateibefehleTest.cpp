@@ -106,6 +106,21 @@ TEST(Oeffnen, DateiOhneFragenzeileLaesstDieZahlUeberLeerenSlots)
     EXPECT_EQ(u.bestand.Fragendatei, u.Pfad("ohne.txt"));
 }
 
+TEST(Oeffnen, KuerzereDateiUeberLaengererTabelleLaesstKeineReste)
+{
+    Dateiumgebung u;
+    u.Fuellen(30);
+    Schreiben(u.Pfad("kurz.txt"), Datei(2));
+    u.dialoge.Dateien = {u.Pfad("kurz.txt")};
+    u.designer.ffnen1Click();
+    EXPECT_EQ(u.bestand.Fragenzahl, 2);
+    EXPECT_EQ(u.Tabelle(), "I1 I2");
+    EXPECT_EQ(u.bestand.Slot(3), u.bestand.LeereFrage);
+    EXPECT_EQ(u.form.UpDown_Fragen_10.Max, 2);
+    EXPECT_EQ(u.form.E_TitelZeile.Caption, "Import");
+    EXPECT_EQ(u.form.Fragentext.Caption, "I1\r\n\r\n");
+}
+
 TEST(Oeffnen, AbgebrochenAusDemSpielZeigtThemaUndAutorDerGeladenenDatei)
 {
     DesignerUmgebung u;
