@@ -7,6 +7,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStandardPaths>
@@ -86,6 +88,15 @@ QFont QtSchriftInPunkten(const Schrift& schrift)
 {
     QFont f = GrundSchrift(schrift);
     f.setPointSize(std::max(1, schrift.Groesse));
+    // The style by the name the font database uses, so that the font dialog preselects
+    // it (the dialog would look for the translated name, "Fett", and miss).
+    const QString familie = QFontInfo(f).family();
+    for (const QString& stil : QFontDatabase::styles(familie)) {
+        if (QFontDatabase::bold(familie, stil) == schrift.Fett && QFontDatabase::italic(familie, stil) == schrift.Kursiv) {
+            f.setStyleName(stil);
+            break;
+        }
+    }
     return f;
 }
 

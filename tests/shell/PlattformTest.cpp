@@ -4,6 +4,7 @@
 #include "shell/Plattform.h"
 #include "shell/QtDialoge.h"
 
+#include <QFontDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
 
@@ -42,6 +43,25 @@ TEST(Plattform, SchriftAusDemDialogBehaeltDieNamenDesProgramms)
     s.Farbe_ = Farbe{255, 0, 0};
     const Schrift zurueck = ProgrammSchrift(QtSchriftInPunkten(s), s.Farbe_);
     EXPECT_EQ(zurueck, s);
+}
+
+TEST(Plattform, SchriftdialogBeginntMitDemStilDerSchrift)
+{
+    // With Qt's German texts installed, as in the program.
+    for (const auto& [fett, kursiv] : {std::pair{false, false}, std::pair{true, false}, std::pair{false, true},
+                                       std::pair{true, true}}) {
+        Schrift s;
+        s.Fett = fett;
+        s.Kursiv = kursiv;
+        s.Groesse = 12;
+        QFontDialog dialog;
+        dialog.setOption(QFontDialog::DontUseNativeDialog);
+        dialog.setCurrentFont(QtSchriftInPunkten(s));
+        const QFont gezeigt = dialog.currentFont();
+        EXPECT_EQ(gezeigt.bold(), fett) << fett << kursiv;
+        EXPECT_EQ(gezeigt.italic(), kursiv) << fett << kursiv;
+        EXPECT_EQ(gezeigt.pointSize(), 12);
+    }
 }
 
 TEST(Plattform, DateifilterInQtsForm)
