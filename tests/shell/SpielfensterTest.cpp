@@ -179,6 +179,49 @@ TEST_F(SpielfensterTest, KlicksErreichenDieHandlerUndDasFensterZeigtDasModell)
     EXPECT_EQ((t1->isActive() ? t1 : t2)->interval(), 40);
 }
 
+TEST_F(SpielfensterTest, EinSpielMitKlicksZeigtGelbGruenZeigerUndTafel)
+{
+    // Per slot: where the player clicks, and a spot of the field's interior away from the text.
+    const QPoint klick[] = {{}, {150, 355}, {150, 427}, {460, 355}, {460, 427}};
+    const QPoint innen[] = {{}, {60, 372}, {60, 444}, {370, 372}, {370, 444}};
+    const auto farbe = [](const QImage& bild, QPoint p) { return bild.pixel(p) & 0xffffff; };
+
+    QTest::mouseClick(Fenster().Fenstersteuerelement(QStringLiteral("Button_Frage")), Qt::LeftButton);
+    const int richtig = programm_->Zustand().RichtigeAntwort;
+    ASSERT_GE(richtig, 1);
+    ASSERT_LE(richtig, 4);
+    const int falsch = richtig % 4 + 1;
+
+    Druecken(klick[falsch]);
+    EXPECT_EQ(farbe(Bild(), innen[falsch]), 0xffff00u) << "the chosen field turns yellow";
+    Druecken(klick[richtig]);
+    QImage bild = Bild();
+    EXPECT_EQ(farbe(bild, innen[richtig]), 0xffff00u);
+    EXPECT_EQ(farbe(bild, innen[falsch]), 0xffffffu) << "the yellow moves with the choice";
+
+    QTest::mouseClick(Fenster().Fenstersteuerelement(QStringLiteral("Button_Richtig")), Qt::LeftButton);
+    EXPECT_EQ(farbe(Bild(), innen[richtig]), 0x00ff00u) << "the right field turns green";
+
+    // The climb, tick by tick, to the 100 € row.
+    int ticks = 0;
+    while (Modell().Timer1.Enabled && ticks < 100) {
+        Fenster().Ereignis([this] { programm_->SpielLogik().Timer1Timer(); });
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 26);
+    EXPECT_EQ(farbe(Bild(), QPoint(700, 406)), 0xffff27u) << "the prize pointer on the 100 € row";
+
+    QTest::mouseClick(Fenster().Fenstersteuerelement(QStringLiteral("Button_aufhoeren")), Qt::LeftButton);
+    bild = Bild();
+    EXPECT_EQ(farbe(bild, QPoint(16, 164)), 0xffffffu) << "the board";
+    int schwarz = 0;
+    for (int y = 160; y < 217; ++y)
+        for (int x = 12; x < 612; ++x)
+            schwarz += farbe(bild, QPoint(x, y)) == 0;
+    EXPECT_GT(schwarz, 200) << "the amount on the board";
+    EXPECT_TRUE(Fenster().Fenstersteuerelement(QStringLiteral("Button_nochmal"))->isVisible());
+}
+
 TEST_F(SpielfensterTest, ZeitgeberLaufenWieImModell)
 {
     for (const char* name : {"Timer1", "Timer2", "KurzAnzeige"})
