@@ -179,9 +179,9 @@ private:
     bool AbschnittLesen(QString kopf)
     {
         const int kopfzeile = leser_.LetzteZeile();
-        kopf.remove(kopf.indexOf(u'['), 1);
-        if (const qsizetype klammer = kopf.indexOf(u']'); klammer >= 0)
-            kopf.remove(klammer, 1);
+        for (const QChar klammer : {QChar(u'['), QChar(u']')})
+            if (const qsizetype stelle = kopf.indexOf(klammer); stelle >= 0)
+                kopf.remove(stelle, 1);
         const qint32 nummer = StrToInt(Trimmen(kopf).toString());
         LadeProtokoll::Abschnitt* abschnitt = nullptr;
         if (protokoll_) {
