@@ -186,7 +186,8 @@ void Form1Fenster::SteuerelementeAnlegen()
 
     namenEingabe_ = new QLineEdit(flaeche_);
     namenEingabe_->setObjectName(QStringLiteral("NamenEingabe"));
-    namenEingabe_->setValidator(new Schreibgrenze(namenEingabe_));
+    schreibgrenze_ = new Schreibgrenze(namenEingabe_);
+    namenEingabe_->setValidator(schreibgrenze_);
     namenEingabe_->installEventFilter(this);
 
     QWidget* folge[] = {buttonFrage_, buttonRichtig_, buttonEnde_, buttonNochmal_, buttonAufhoeren_,
@@ -356,7 +357,7 @@ void Form1Fenster::FensterelementeZeichnen()
     const Eingabefeld& feld = modell_.NamenEingabe;
     Angleichen(namenEingabe_, feld);
     TextfarbeAngleichen(namenEingabe_, feld.Font);
-    static_cast<Schreibgrenze*>(const_cast<QValidator*>(namenEingabe_->validator()))->Grenze = feld.MaxLength;
+    static_cast<Schreibgrenze*>(schreibgrenze_)->Grenze = feld.MaxLength;
     if (namenEingabe_->text() != feld.Caption)
         namenEingabe_->setText(feld.Caption);
 }

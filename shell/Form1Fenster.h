@@ -14,6 +14,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
+class QValidator;
 class QWindow;
 
 namespace quivora {
@@ -109,6 +110,7 @@ private:
     QString hilfeText_;  // the memo's text as last set from the model
     QComboBox* gewinnerliste_ = nullptr;
     QLineEdit* namenEingabe_ = nullptr;
+    QValidator* schreibgrenze_ = nullptr;  // the name field's typing limit
 
     QMenu* dateiMenue_ = nullptr;
     QMenu* bestenlisteMenue_ = nullptr;

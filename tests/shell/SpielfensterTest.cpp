@@ -222,6 +222,15 @@ TEST_F(SpielfensterTest, EinSpielMitKlicksZeigtGelbGruenZeigerUndTafel)
     EXPECT_TRUE(Fenster().Fenstersteuerelement(QStringLiteral("Button_nochmal"))->isVisible());
 }
 
+TEST_F(SpielfensterTest, EingabetasteDruecktDenKnopfMitDemFokus)
+{
+    QWidget* frage = Fenster().Fenstersteuerelement(QStringLiteral("Button_Frage"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Fenster()));
+    EXPECT_EQ(QApplication::focusWidget(), frage) << "the window starts with the focus on \"Frage\"";
+    QTest::keyClick(frage, Qt::Key_Return);
+    EXPECT_FALSE(Modell().Anz_FZ1.Caption.isEmpty()) << "a question is on screen";
+}
+
 TEST_F(SpielfensterTest, ZeitgeberLaufenWieImModell)
 {
     for (const char* name : {"Timer1", "Timer2", "KurzAnzeige"})
