@@ -265,13 +265,14 @@ QTimer* Form1Fenster::Zeitgeber(const QString& name) const
 
 void Form1Fenster::Zeigen()
 {
-    Zeichnen();
+    Darstellen();
     adjustSize();
     if (const QScreen* bildschirm = screen()) {
         const QRect frei = bildschirm->availableGeometry();
         move(frei.center() - QPoint(width() / 2, height() / 2));
     }
     show();
+    Zeichnen();
 }
 
 void Form1Fenster::Ereignis(const std::function<void()>& handler)

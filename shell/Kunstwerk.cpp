@@ -16,6 +16,7 @@ constexpr qreal kFrageSchraege = 30.0 / 37.5;
 // Dark ground down to this row, field ground below (the question frame's corners
 // are dark at the top and yellow-green at the bottom).
 constexpr int kGrundwechsel = 273;
+constexpr int kLeiterpanelLinks = 620;
 
 QPolygonF Sechseck(const QRectF& r, qreal schraege)
 {
@@ -212,7 +213,7 @@ QImage HintergrundMalen()
 
     p.fillRect(QRect(0, kGrundwechsel, 620, 471 - kGrundwechsel), QColor(kGelbgruen));
     p.fillRect(QRect(0, 471, 620, 8), QColor(kBildblau));
-    p.fillRect(QRect(620, 0, 176, kHintergrundHoehe), QColor(kBildblau));
+    p.fillRect(QRect(kLeiterpanelLinks, 0, 176, kHintergrundHoehe), QColor(kBildblau));
     RechterRandMalen(p);
 
     FragerahmenMalen(p);
@@ -245,6 +246,10 @@ QImage AntwortbildMalen(char steuerelement, bool gruen)
     QImage bild(breite, 64, QImage::Format_RGB32);
     bild.fill(kGelbgruen);
     QPainter p(&bild);
+    if (!linkeSpalte) {
+        // Drawn at x 313, the last two columns lie over the ladder panel: its blue there.
+        p.fillRect(QRect(kLeiterpanelLinks - 313, 0, breite, 64), QColor(kBildblau));
+    }
     p.setRenderHint(QPainter::Antialiasing);
     AntwortrahmenMalen(p, QRectF(0, 0, breite, 64), QRectF(4, 6, breite - 8, 52), QColor(gruen ? kGruen : kGelb),
                        buchstabe, QRectF(15, 17, buchstabe == u'A' ? 13 : 11, 27));

@@ -155,6 +155,8 @@ TEST_F(SpielfensterTest, AntwortbilderUeberdeckenDenRahmenUmVierPunkteVersetzt)
                       {{460, 430}, k::kGruen, "DGruen over DGelb"},
                       {{150, 430}, k::kGelb, "BGelb interior"},
                       {{6, 324}, k::kGelbgruen, "AGelb corner"},
+                      {{316, 324}, k::kGelbgruen, "CGruen corner on the field ground"},
+                      {{621, 324}, k::kBildblau, "CGruen corner over the ladder panel"},
                   });
     // The letters move with the pictures: A and C on the left, B and D on the right.
     EXPECT_GT(Anzahl(bild, QRect(19, 340, 13, 27), k::kDunkelgrau), 40);
