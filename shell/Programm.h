@@ -43,7 +43,7 @@ public:
     Form1Modell& Form1() { return form1_; }
     Fragenbestand& Bestand() { return bestand_; }
     Spielzustand& Zustand() { return zustand_; }
-    Einstellungen& Settings() { return einstellungen_; }
+    Einstellungen& Schalterwerte() { return einstellungen_; }
     Spiel& SpielLogik() { return spiel_; }
     Bestenliste& Gewinner() { return bestenliste_; }
 
