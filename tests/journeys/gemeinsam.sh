@@ -122,7 +122,7 @@ erwarte_farbe() {
 }
 
 klick() {
-  xdotool mousemove --sync $((OX + $1)) $((OY + $2)) click 1
+  xdotool mousemove $((OX + $1)) $((OY + $2)) sleep 0.05 click 1
   sleep 0.15
 }
 
@@ -159,4 +159,50 @@ for i, betrag in enumerate(stufen, 1):
     zeilen.append("")
 open(ziel, "wb").write(("\r\n".join(zeilen) + "\r\n").encode("cp1252"))
 PY
+}
+
+# Opens the menu-bar entry number $1 (1 = leftmost) of the window whose client origin
+# is OX/OY: the entries' captions are found as clusters of dark pixels in the menu bar.
+menue_oeffnen() {
+  schuss_intern
+  local zeile=$((OY - 10)) mitten
+  mitten="$(convert "$LETZTER_SCHUSS" -crop "600x1+$OX+$zeile" +repage -depth 8 txt:- \
+    | awk -F'[(,)]' 'NR > 1 { split($0, a, /[:,]/); x = a[1] + 0; dunkel = ($3 + $4 + $5) < 300;
+        if (dunkel) { if (!im || x - ende > 8) { if (im) print int((anfang + ende) / 2); anfang = x; im = 1 } ende = x } }
+        END { if (im) print int((anfang + ende) / 2) }')"
+  local x
+  x="$(echo "$mitten" | sed -n "${1}p")"
+  [ -n "$x" ] || fehlschlag "Menüeintrag $1 nicht gefunden"
+  xdotool mousemove $((OX + x)) $((OY - 10)) sleep 0.05 click 1
+  sleep 0.3
+}
+
+# Runs the item number $2 (counting enabled items from the top) of menu $1 by keyboard.
+menuebefehl() {
+  menue_oeffnen "$1"
+  local i
+  for i in $(seq 1 "$2"); do xdotool key Down; done
+  xdotool key Return
+  sleep 0.4
+}
+
+# Waits for a top-level window whose title matches $1 and prints its id.
+warte_auf_fenster() {
+  local id="" grenze=$(( $(date +%s) + ${2:-10} ))
+  while [ -z "$id" ]; do
+    id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)"
+    [ -n "$id" ] && break
+    [ "$(date +%s)" -ge "$grenze" ] && fehlschlag "kein Fenster '$1'"
+    sleep 0.1
+  done
+  echo "$id"
+}
+
+spiel_beendet_abwarten() {
+  local grenze=$(( $(date +%s) + ${1:-10} ))
+  while kill -0 "$SPIEL_PID" 2>/dev/null; do
+    [ "$(date +%s)" -ge "$grenze" ] && fehlschlag "das Spiel endet nicht"
+    sleep 0.1
+  done
+  SPIEL_PID=""
 }
