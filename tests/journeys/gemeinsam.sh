@@ -146,12 +146,13 @@ ANTWORT_OR="460 355"   # Click_C, upper right
 ANTWORT_UR="460 427"   # Click_D, lower right
 
 # Writes a question file in the designer's layout (CR LF, Windows-1252) with one
-# question per ladder step: $1 file, $2 flag of every answer (1 = all right, 0 = all wrong).
+# or more questions per ladder step: $1 file, $2 flag of every answer (1 = all right,
+# 0 = all wrong), $3 questions per step (default 1).
 fragendatei_schreiben() {
-  python3 - "$1" "$2" <<'PY'
+  python3 - "$1" "$2" "${3:-1}" <<'PY'
 import sys
-ziel, flag = sys.argv[1], sys.argv[2]
-stufen = [0, 100, 200, 300, 500, 1000, 2000, 4000, 8000, 16000, 32000, 64000, 125000, 250000, 500000]
+ziel, flag, je_stufe = sys.argv[1], sys.argv[2], int(sys.argv[3])
+stufen = [0, 100, 200, 300, 500, 1000, 2000, 4000, 8000, 16000, 32000, 64000, 125000, 250000, 500000] * je_stufe
 zeilen = ["[Thema]", "Thema=Reisetest", "Fragen=%d" % len(stufen), "Autor=Testreihe", ""]
 for i, betrag in enumerate(stufen, 1):
     zeilen += ["[%d]" % i, "FZ1=Frage für %d €" % betrag, "FZ2=", "FZ3=", "Min=%d" % betrag, "Max=%d" % betrag]

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Winners-list mode with two games per player: two games, the name entry, "speichern",
+# then a restart that loads the list again from its file.
+source "$(dirname "$0")/gemeinsam.sh"
+
+ZEIGER=(431 406 381 356 330 305)
+richtig_antworten() {  # $1 = number of right answers from level 0
+  local stufe
+  for stufe in $(seq 1 "$1"); do
+    klick $FRAGE
+    klick $ANTWORT_UR
+    klick $RICHTIG
+    warte_auf_farbe 633 $((ZEIGER[stufe] + 10)) "255,255,39" 10
+  done
+}
+
+xvfb_starten
+fragendatei_schreiben "$ARBEIT/alle_richtig.txt" 1 2
+spiel_starten /B2 "/D$ARBEIT/alle_richtig.txt"
+schuss start
+# In winners-list mode the "Ende" button is not there (its place shows the blue strip).
+erwarte_farbe 700 512 "0,0,255" "kein Ende-Knopf"
+
+richtig_antworten 2
+klick $AUFHOEREN
+warte_auf_farbe 20 190 "255,255,255" 5
+schuss erstes_spiel
+klick $NOCHMAL
+richtig_antworten 1
+klick $AUFHOEREN
+warte_auf_farbe 20 190 "255,255,255" 5
+schuss zweites_spiel
+# No games left: the button asks for the name, the name field appears with its prompt.
+klick $NOCHMAL
+sleep 0.3
+tippen "Klasse 7b"
+schuss name
+taste Return
+menuebefehl 2 2   # Bestenliste > speichern
+LISTE="$(find "$XDG_CONFIG_HOME" -name QVBestenliste.TXT | head -n 1)"
+[ -n "$LISTE" ] || fehlschlag "keine Bestenliste gespeichert"
+grep -a -q "Klasse 7b" "$LISTE" || fehlschlag "der Name fehlt in der Liste: $(cat "$LISTE")"
+grep -a -q "300" "$LISTE" || fehlschlag "der Gesamtgewinn 300 fehlt in der Liste: $(cat "$LISTE")"
+[ "$(wc -l < "$LISTE")" -eq 16 ] || fehlschlag "die Liste hat nicht 16 Zeilen"
+cp "$LISTE" "$ARBEIT/erste_liste.txt"
+
+# Leave by the menu: "Beenden", confirmed with Enter ("&Ja" is the default button).
+menuebefehl 1 2
+warte_auf_fenster '^Bestätigen$' 5 >/dev/null
+schuss beenden_bestaetigen
+taste Return
+spiel_beendet_abwarten 10
+
+# A new start loads the list from its file: showing it drops down all places, and saving
+# it again writes the same file back.
+rm -f "$LISTE"
+cp "$ARBEIT/erste_liste.txt" "$LISTE"
+spiel_starten /B2 "/D$ARBEIT/alle_richtig.txt"
+menuebefehl 2 1   # Bestenliste > anzeigen
+sleep 0.3
+schuss liste_angezeigt
+erwarte_farbe 300 60 "255,255,255" "aufgeklappte Liste"
+taste Escape
+rm -f "$LISTE"
+menuebefehl 2 2
+cmp -s "$LISTE" "$ARBEIT/erste_liste.txt" || fehlschlag "die geladene Liste weicht ab: $(cat "$LISTE")"
+echo "ok"
