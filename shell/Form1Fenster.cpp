@@ -145,6 +145,7 @@ Form1Fenster::Form1Fenster(Form1Modell& modell, Spiel& spiel, Menuebefehle& menu
     setCentralWidget(flaeche_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(flaeche_, &Spielflaeche::mausGedrueckt, this, &Form1Fenster::MausGedrueckt);
+    connect(flaeche_, &Spielflaeche::mausGeklickt, this, &Form1Fenster::MausGeklickt);
 
     SteuerelementeAnlegen();
     MenueAnlegen();
@@ -449,6 +450,11 @@ void Form1Fenster::MausGedrueckt(const QString& name)
             return;
         }
     }
+}
+
+// The link label opens its address on a whole click, not on the press.
+void Form1Fenster::MausGeklickt(const QString& name)
+{
     if (name == QLatin1String("Copyright1") && !modell_.Copyright1Adresse.trimmed().isEmpty() && Adressoeffner)
         Adressoeffner(modell_.Copyright1Adresse);
 }

@@ -90,6 +90,7 @@ private:
     void ZeitgeberZeichnen();
     void AnforderungenErfuellen();
     void MausGedrueckt(const QString& name);
+    void MausGeklickt(const QString& name);
     void FokusWechsel(QWindow* fenster);
     void StartfolgePlanen();
     void StartfolgeAusfuehren();

@@ -9,6 +9,7 @@
 #include <QToolTip>
 
 #include <span>
+#include <utility>
 
 namespace quivora {
 namespace {
@@ -249,8 +250,20 @@ void Spielflaeche::mousePressEvent(QMouseEvent* ereignis)
 {
     const QString name = Treffer(ereignis->position().toPoint());
     ereignis->accept();
+    if (ereignis->button() == Qt::LeftButton)
+        gedrueckt_ = name;
     if (!name.isEmpty())
         emit mausGedrueckt(name);
+}
+
+void Spielflaeche::mouseReleaseEvent(QMouseEvent* ereignis)
+{
+    ereignis->accept();
+    if (ereignis->button() != Qt::LeftButton)
+        return;
+    const QString name = std::exchange(gedrueckt_, QString());
+    if (!name.isEmpty() && Treffer(ereignis->position().toPoint()) == name)
+        emit mausGeklickt(name);
 }
 
 void Spielflaeche::mouseMoveEvent(QMouseEvent* ereignis)

@@ -32,10 +32,13 @@ public:
 signals:
     // A mouse press (any button) on a painted control.
     void mausGedrueckt(const QString& name);
+    // A click: the left button pressed and released on the same painted control.
+    void mausGeklickt(const QString& name);
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
     void mouseMoveEvent(QMouseEvent* ereignis) override;
     bool event(QEvent* ereignis) override;
 
@@ -43,6 +46,7 @@ private:
     void ZeigerFuerPunkt(QPoint punkt);
 
     const Form1Modell& modell_;
+    QString gedrueckt_;  // the control under the left button's press, until its release
 };
 
 // The text of a label as lines: CR LF, a lone CR and a lone LF each end a line.

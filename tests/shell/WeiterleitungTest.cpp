@@ -1,6 +1,6 @@
 // How the game window hands the player's input to the handlers: a mouse press alone
-// chooses an answer or uses a joker, Enter in the name field is the name field's key,
-// and picking an entry in the winners list hides it.
+// chooses an answer or uses a joker, the link opens on a whole click, Enter in the
+// name field is the name field's key, and picking an entry in the winners list hides it.
 #include "Spielfenster.h"
 
 #include <QAbstractItemView>
@@ -27,6 +27,22 @@ TEST_F(SpielfensterTest, EinMausdruckOhneLoslassenWaehltUndSetztJokerEin)
     EXPECT_TRUE(Modell().Joker_tel_weg.Visible);
     EXPECT_TRUE(programm_->Zustand().JokerTelBenutzt);
     QTest::mouseRelease(&Flaeche(), Qt::LeftButton, Qt::NoModifier, QPoint(715, 460));
+}
+
+TEST_F(SpielfensterTest, VerweisOeffnetErstBeimLoslassenAufIhm)
+{
+    QTest::mousePress(&Flaeche(), Qt::LeftButton, Qt::NoModifier, QPoint(700, 10));
+    EXPECT_TRUE(geoeffnet_.isEmpty()) << "a press alone is no click";
+    QTest::mouseRelease(&Flaeche(), Qt::LeftButton, Qt::NoModifier, QPoint(700, 10));
+    EXPECT_EQ(geoeffnet_.size(), 1);
+
+    // Pressed on the link, released on the title box: no click on the link.
+    QTest::mousePress(&Flaeche(), Qt::LeftButton, Qt::NoModifier, QPoint(700, 10));
+    QTest::mouseRelease(&Flaeche(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 120));
+    EXPECT_EQ(geoeffnet_.size(), 1);
+
+    Druecken({700, 10}, Qt::RightButton);  // a click is the left button's
+    EXPECT_EQ(geoeffnet_.size(), 1);
 }
 
 class BestenlistenfensterTest : public SpielfensterTest {
