@@ -1,0 +1,227 @@
+// Runs the designer's "Importieren" on arbitrary files over a table of 0 to 5000
+// questions (the last two bytes of the input choose the count; the rest is the file).
+// Checked: only the slots after the old count are written, each numbered by its slot;
+// Fragenzahl stays within 0 to 5000 and only grows by the questions read; the tables
+// keep their size; a number that does not convert stops the command with the
+// conversion error and leaves the count; and the imported questions, saved as the
+// designer saves them and imported again, come back the same up to what the reader
+// normalises.
+#include "designer/Designer.h"
+#include "designer/Import.h"
+#include "questions/Fehler.h"
+
+#include "bench/Testtabelle.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using namespace quivora;
+
+void Pruefen(bool bedingung, const char* was)
+{
+    if (!bedingung) {
+        std::fprintf(stderr, "Eigenschaft verletzt: %s\n", was);
+        std::abort();
+    }
+}
+
+// Answers the open dialog with the file of this input.
+class Dateiwahl : public bench::StilleDialoge {
+public:
+    explicit Dateiwahl(QString pfad) : pfad_(std::move(pfad)) {}
+    std::optional<QString> Oeffnen(const QString&, const QString&) override { return pfad_; }
+
+private:
+    QString pfad_;
+};
+
+// Fields that never wrap.
+class OhneUmbruch : public ZeilenQuelle {
+public:
+    QStringList Umbrechen(const Feld&, const QString& zeile) const override { return {zeile}; }
+};
+
+// The table before each import: 5000 questions (the slots above the count hold
+// questions too, as after loading a shorter file over a longer one).
+const Fragenbestand& Start()
+{
+    static const Fragenbestand start = [] {
+        Fragenbestand b = bench::TesttabelleBauen(kFragenKapazitaet);
+        b.AktuelleFrage = b.Slot(17);
+        for (auto& platz : b.Ablage)
+            platz = b.LeereFrage;
+        b.AblageZeiger = 1;
+        return b;
+    }();
+    return start;
+}
+
+// Small counts, counts near a full table, or any count.
+int Anfangszahl(quint16 wahl)
+{
+    switch (wahl >> 14) {
+    case 0: return (wahl & 0xFF) % 20;
+    case 1: return kFragenKapazitaet - (wahl & 0xFF) % 20;
+    default: return wahl % (kFragenKapazitaet + 1);
+    }
+}
+
+QString Getrimmt(const QString& text)
+{
+    qsizetype a = 0, e = text.size();
+    while (a < e && text[a].unicode() <= 32)
+        ++a;
+    while (e > a && text[e - 1].unicode() <= 32)
+        --e;
+    return text.mid(a, e - a);
+}
+
+// A question after saving and importing it again: question lines trimmed, Min and Max
+// without a digit 0 read as 1000000 and 0.
+Frage NachRundreise(const Frage& f, int n)
+{
+    Frage e = f;
+    e.FZ1 = Getrimmt(f.FZ1);
+    e.FZ2 = Getrimmt(f.FZ2);
+    e.FZ3 = Getrimmt(f.FZ3);
+    e.Min = QString::number(f.Min).contains(u'0') ? f.Min : kMinGesperrt;
+    e.Max = QString::number(f.Max).contains(u'0') ? f.Max : 0;
+    e.Nummer = n;
+    e.Benutzt = e.Min == kMinGesperrt;
+    return e;
+}
+
+// The imported questions saved as the designer saves a table of just them, then
+// imported into an empty table.
+void Rundreise(const Fragenbestand& bestand, int von, int bis)
+{
+    static Fragenbestand rund = [] {
+        Fragenbestand b;
+        b.Thema = QStringLiteral("Rundreise");
+        b.Autor = QStringLiteral("Fuzz");
+        return b;
+    }();
+    const int anzahl = bis - von;
+    for (int i = 1; i <= anzahl; ++i)
+        rund.Slot(i) = bestand.Slot(von + i);
+    rund.Fragenzahl = anzahl;
+    const QByteArray datei = FragenSchreiben(rund);
+    for (int i = 1; i <= anzahl; ++i)
+        rund.Slot(i) = Frage();
+    rund.Fragenzahl = 0;
+    Importergebnis ergebnis;
+    try {
+        ergebnis = FragenImportierenBytes(datei, rund);
+    } catch (const Programmfehler&) {
+        Pruefen(false, "eine gespeicherte Tabelle importiert ohne Fehler");
+    }
+    Pruefen(ergebnis.Fragenzahl == anzahl && ergebnis.Importiert == anzahl && !ergebnis.TabelleVoll,
+            "jede gespeicherte Frage wird importiert, keine weitere");
+    for (int i = 1; i <= anzahl; ++i)
+        Pruefen(rund.Slot(i) == NachRundreise(bestand.Slot(von + i), i), "gleiche Frage nach der Rundreise");
+    for (int i = 1; i <= anzahl + 1 && i <= kFragenKapazitaet; ++i)
+        rund.Slot(i) = Frage();
+}
+
+// Equal to the slot of the start table. A slot that was not written still shares its
+// texts with the start table, which is checked first: comparing all 5000 slots text by
+// text would slow every input down.
+bool WieAmStart(const Frage& f, const Frage& s)
+{
+    auto geteilt = [](const QString& a, const QString& b) { return a.constData() == b.constData() && a.size() == b.size(); };
+    const bool texteGeteilt = geteilt(f.FZ1, s.FZ1) && geteilt(f.FZ2, s.FZ2) && geteilt(f.FZ3, s.FZ3) &&
+                              geteilt(f.Antwort[1], s.Antwort[1]) && geteilt(f.Antwort[2], s.Antwort[2]) &&
+                              geteilt(f.Antwort[3], s.Antwort[3]) && geteilt(f.Antwort[4], s.Antwort[4]);
+    if (texteGeteilt)
+        return f.Min == s.Min && f.Max == s.Max && f.Nummer == s.Nummer && f.Benutzt == s.Benutzt;
+    return f == s;
+}
+
+bool Einzeilig(const QString& text) { return !text.contains(u'\r') && !text.contains(QChar(26)); }
+
+// Larger imports only repeat the same checks on more slots.
+constexpr int kRundreiseBis = 300;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
+{
+    static QTemporaryDir ordner;
+    static const QString pfad = ordner.filePath(QStringLiteral("import.txt"));
+    const Fragenbestand& start = Start();
+    static Fragenbestand bestand = start;
+
+    FuzzedDataProvider eingabe(daten, groesse);
+    const int vorher = Anfangszahl(eingabe.ConsumeIntegral<quint16>());
+    const std::string inhalt = eingabe.ConsumeRemainingBytesAsString();
+    QFile datei(pfad);
+    Pruefen(datei.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                datei.write(inhalt.data(), static_cast<qint64>(inhalt.size())) == static_cast<qint64>(inhalt.size()),
+            "Importdatei geschrieben");
+    datei.close();
+
+    bestand.Fragenzahl = vorher;
+    bestand.AktuelleFrage = start.AktuelleFrage;
+    Form2Modell form;
+    Dateiwahl dialoge(pfad);
+    bench::StillesLadeZiel ziel;
+    OhneUmbruch umbruch;
+    Designer designer(form, bestand, dialoge, ziel, umbruch);
+    designer.Zustand.FragenNummer = 1;
+
+    bool abgebrochen = false;
+    try {
+        designer.Importieren1Click();
+    } catch (const KonvertierungsFehler& fehler) {
+        abgebrochen = true;
+        Pruefen(fehler.Text() == QStringLiteral("'%1' ist kein gültiger Integerwert").arg(fehler.Wert()),
+                "der Umwandlungsfehler nennt den Wert");
+    } catch (...) {
+        Pruefen(false, "nur der Umwandlungsfehler bricht den Import ab");
+    }
+
+    const int nachher = bestand.Fragenzahl;
+    Pruefen(nachher >= vorher && nachher <= kFragenKapazitaet, "Fragenzahl wächst höchstens bis 5000");
+    Pruefen(!abgebrochen || nachher == vorher, "ein Abbruch lässt die Fragenzahl");
+    Pruefen(bestand.Fragentabelle.size() == start.Fragentabelle.size() &&
+                bestand.Kandidaten.size() == start.Kandidaten.size() && bestand.Ablage.size() == start.Ablage.size(),
+            "Tabellen behalten ihre Größe");
+    Pruefen(bestand.Ablage == start.Ablage && bestand.Thema == start.Thema && bestand.Autor == start.Autor,
+            "Ablage, Titel und Autor bleiben");
+    Pruefen(dialoge.Meldungen <= (nachher == kFragenKapazitaet ? 1 : 0), "eine Meldung nur bei voller Tabelle");
+    if (!abgebrochen) {
+        Pruefen(designer.Zustand.FragenNummer == std::max(nachher, 1), "der Designer zeigt die letzte Frage");
+        Pruefen(form.FragenZahlAnz.Caption == QString::number(nachher), "der Designer zeigt die neue Fragenzahl");
+    }
+
+    // Slots up to the old count and slot 0 stay; a written slot carries its number and
+    // fields as the reader makes them.
+    for (int n = 0; n <= kFragenKapazitaet; ++n) {
+        const Frage& f = bestand.Fragentabelle[static_cast<size_t>(n)];
+        if (WieAmStart(f, start.Fragentabelle[static_cast<size_t>(n)]))
+            continue;
+        Pruefen(n > vorher && (abgebrochen || n <= nachher), "nur Plätze hinter der alten Fragenzahl ändern sich");
+        Pruefen(f.Nummer == n, "eine importierte Frage trägt ihre Platznummer");
+        Pruefen(n == nachher || f.Benutzt == (f.Min == kMinGesperrt), "gesperrte Fragen gelten als benutzt");
+        Pruefen(f.FZ1.size() <= kFragezeileMax && f.FZ2.size() <= kFragezeileMax && f.FZ3.size() <= kFragezeileMax,
+                "Fragezeilen höchstens 120 Zeichen");
+        Pruefen(Einzeilig(f.FZ1) && Einzeilig(f.FZ2) && Einzeilig(f.FZ3), "Fragezeilen einzeilig");
+        for (int i = 1; i <= 4; ++i)
+            Pruefen(f.Antwort[i].size() <= 200 && Einzeilig(f.Antwort[i]), "Antworten einzeilig, höchstens 200");
+    }
+
+    if (!abgebrochen && nachher > vorher && nachher - vorher <= kRundreiseBis)
+        Rundreise(bestand, vorher, nachher);
+
+    for (int n = 0; n <= kFragenKapazitaet; ++n)
+        if (!WieAmStart(bestand.Fragentabelle[static_cast<size_t>(n)], start.Fragentabelle[static_cast<size_t>(n)]))
+            bestand.Fragentabelle[static_cast<size_t>(n)] = start.Fragentabelle[static_cast<size_t>(n)];
+    return 0;
+}
