@@ -40,6 +40,9 @@ void Spiel::SpielZuruecksetzen()
     form_.Gewinnzeiger.Top = zustand_.ZeigerPositionen[0];
     form_.Gewinnzeiger.Hide();
     form_.Gewinnerliste.Hide();
+    // The name field stands where "Gewinn mitnehmen" is: a start sequence during a name
+    // entry must not leave it over the next game's button.
+    form_.NamenEingabe.Hide();
     form_.SicherZeiger.Hide();
     form_.SicherZeiger.Top = zustand_.ZeigerPositionen[5];
     zustand_.Gewinnbetraege = kGewinnbetraege;

@@ -85,6 +85,7 @@ void NachDemZuruecksetzen(SpielUmgebung& u)
     EXPECT_FALSE(f.Gewinnzeiger.Visible);
     EXPECT_FALSE(f.SicherZeiger.Visible);
     EXPECT_FALSE(f.Gewinnerliste.Visible);
+    EXPECT_FALSE(f.NamenEingabe.Visible);
     EXPECT_TRUE(z.FrageErledigt);
     EXPECT_FALSE(z.GewinnMitgenommen);
     EXPECT_FALSE(z.Joker50Benutzt || z.JokerTelBenutzt || z.JokerPubBenutzt);
@@ -176,6 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                        u.form.HilfeMemo1.Show();
                        u.form.HilfeMemo1.Platz(5, 5, 100, 100);
                        u.form.Gewinnerliste.Show();
+                       u.form.NamenEingabe.Show();  // a name entry under way
                        u.form.GGAnzeiger.Width = 230;
                        u.form.GGAnzeiger.Font.Groesse = 20;
                    }}),
