@@ -47,11 +47,28 @@ void Designer::Nachruecken(int c)
     }
 }
 
+bool Designer::JenseitsDerZahlEntfernen(int c, bool ausschneiden)
+{
+    if (c <= bestand_.Fragenzahl)
+        return false;
+    // The slot lies beyond the count (the ten-step spinner reaches such slots after
+    // deletions): it is cleared, and the table keeps every question it counts.
+    if (ausschneiden && !AblagePush(c))
+        return true;
+    bestand_.Slot(c) = bestand_.LeereFrage;
+    if (c > 1)
+        Zustand.FragenNummer = c - 1;
+    EditorFuellen(Zustand.FragenNummer);
+    return true;
+}
+
 void Designer::Button_Frage_ausschneidenClick()
 {
     const int c = Zustand.FragenNummer;
     EditorUebernehmen(c);
     const int letzte = LetzteFrageFinden();
+    if (JenseitsDerZahlEntfernen(c, true))
+        return;
     if (c < letzte) {
         if (!AblagePush(c))
             return;
@@ -73,6 +90,8 @@ void Designer::Button_Frage_loeschenClick()
     const int c = Zustand.FragenNummer;
     EditorUebernehmen(c);
     const int letzte = LetzteFrageFinden();
+    if (JenseitsDerZahlEntfernen(c, false))
+        return;
     if (c < letzte) {
         Nachruecken(c);
         bestand_.Fragenzahl = std::max(bestand_.Fragenzahl - 1, 0);

@@ -111,6 +111,9 @@ private:
     // Moves slots C+1..N one place forward and blanks slot N (cut and delete).
     void Nachruecken(int c);
     bool AblagePush(int c);
+    // Cut (ausschneiden) or delete of a slot C above Fragenzahl: clears it (a cut pushes
+    // it first), shows C - 1, keeps the count. False when C is within the count.
+    bool JenseitsDerZahlEntfernen(int c, bool ausschneiden);
     void SpinnerBewegen(Drehknopf& knopf, Feld& partner, bool hoch, const std::function<void()>& geaendert);
 
     Form2Modell& form_;

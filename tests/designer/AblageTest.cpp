@@ -6,11 +6,14 @@ namespace quivora::test {
 namespace {
 
 // Runs a sequence of operations: "zN" shows question N, "tN" types N into the number
-// field, "aus" cuts, "ein" pastes, "ein+" pastes with Shift held, "weg" deletes.
+// field, "zehn" moves the ten-step spinner up, "aus" cuts, "ein" pastes, "ein+" pastes
+// with Shift held, "weg" deletes.
 void Ausfuehren(DesignerUmgebung& u, const QString& folge)
 {
     for (const QString& op : folge.split(u' ', Qt::SkipEmptyParts)) {
-        if (op.startsWith(u'z'))
+        if (op == u"zehn")
+            u.designer.UpDown_Fragen_10Pfeil(true);
+        else if (op.startsWith(u'z'))
             u.Zeigen(op.mid(1).toInt());
         else if (op.startsWith(u't'))
             u.form.FragenPointer.Caption = op.mid(1);
@@ -63,6 +66,38 @@ TEST(Ablage, AusschneidenEinfuegenUndLoeschenVerschiebenDieTabelle)
         EXPECT_EQ(u.bestand.AblageZeiger, fall.ablageZeiger);
         EXPECT_EQ(u.bestand.Ablage[0], u.bestand.LeereFrage);
         EXPECT_TRUE(u.dialoge.Texte().isEmpty());
+    }
+}
+
+// After deletions the ten-step spinner still reaches the old last number, a slot
+// beyond the count. Cutting or deleting what is shown there clears that slot and
+// shows the one before it; the questions of the table all stay counted.
+TEST(Ablage, JenseitsDerFragenzahlBleibtDieTabelleGanz)
+{
+    struct JenseitsFall {
+        const char* name;
+        int fragen;
+        int fragenzahl;  // below fragen: the slots above it hold questions of a longer file
+        const char* folge;
+        const char* tabelle;
+        int gezeigt;
+        int ablageZeiger;
+    };
+    const JenseitsFall faelle[] = {
+        {"LoeschenHinterDemEnde", 10, 10, "z3 weg z1 zehn weg", "Q1 Q2 Q4 Q5 Q6 Q7 Q8 Q9 Q10", 9, 1},
+        {"AusschneidenHinterDemEnde", 10, 10, "z3 weg z1 zehn aus", "Q1 Q2 Q4 Q5 Q6 Q7 Q8 Q9 Q10", 9, 2},
+        {"AlteFragenDahinter", 8, 5, "z1 weg z1 zehn weg", "Q2 Q3 Q4 Q5", 4, 1},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        DesignerUmgebung u;
+        u.Fuellen(fall.fragen);
+        u.bestand.Fragenzahl = fall.fragenzahl;
+        u.designer.FormActivate();
+        Ausfuehren(u, QString::fromLatin1(fall.folge));
+        EXPECT_EQ(u.Tabelle(), QString::fromLatin1(fall.tabelle));
+        EXPECT_EQ(u.designer.Zustand.FragenNummer, fall.gezeigt);
+        EXPECT_EQ(u.bestand.AblageZeiger, fall.ablageZeiger);
     }
 }
 
