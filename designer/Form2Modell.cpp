@@ -144,6 +144,7 @@ Form2Modell::Form2Modell()
     UpDown_Fragen_10.Hint = QStringLiteral("Schnelldurchlauf");
 
     Zahlfeld(FragenPointer10, 75, 197, 12);
+    FragenPointer10.Font.Name = QStringLiteral("Courier");  // Courier, unlike the visible number fields
     FragenPointer10.Visible = false;
 
     E_DateiName.Platz(21, 40, 705, 22);

@@ -96,6 +96,10 @@ TEST(Fenster, ModellHatDieEintraegeUndDieTabfolge)
     const std::vector<const Feld*> tab{&form.Fragentext, &form.E_Antwort_A, &form.E_Antwort_C, &form.E_Antwort_B,
                                        &form.E_Antwort_D};
     EXPECT_EQ(form.Tabfolge(), tab);
+    EXPECT_EQ(form.FragenPointer.Font.Name, "Courier New");
+    EXPECT_EQ(form.FragenPointer10.Font.Name, "Courier");
+    EXPECT_EQ(form.FragenPointer10.Font.Groesse, 10);
+    EXPECT_FALSE(form.FragenPointer10.Visible);
     const QStringList hilfe = DesignerHilfetext();
     ASSERT_EQ(hilfe.size(), 34);
     EXPECT_EQ(hilfe[0], "*Der Fragendesigner*");
