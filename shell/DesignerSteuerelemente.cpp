@@ -12,9 +12,27 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTextEdit>
 
 namespace quivora {
+namespace {
+
+// Draws a list's entries at the fixed height its model gives, whatever the style's
+// own entry height.
+class FesteEintragshoehe : public QStyledItemDelegate {
+public:
+    FesteEintragshoehe(int hoehe, QObject* eltern) : QStyledItemDelegate(eltern), hoehe_(hoehe) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), hoehe_};
+    }
+
+private:
+    int hoehe_;
+};
+
+}  // namespace
 
 QLabel* Form2Fenster::NeueBeschriftung(const char* name, const Beschriftung& modell, std::function<void()> klick)
 {
@@ -81,6 +99,7 @@ QComboBox* Form2Fenster::NeueAuswahl(const char* name, Auswahlliste& modell)
     if (modell.Editierbar)
         liste->setInsertPolicy(QComboBox::NoInsert);
     liste->setMaxVisibleItems(modell.SichtbareEintraege);
+    liste->setItemDelegate(new FesteEintragshoehe(modell.Eintragshoehe, liste));
     liste->setFocusPolicy(Qt::ClickFocus);
     liste->addItems(modell.Items);
     auswahlen_.push_back({liste, &modell});

@@ -6,6 +6,8 @@
 #include "shell/Programm.h"
 
 #include <QAction>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -121,6 +123,20 @@ TEST_F(DesignerFensterTest, SteuerelementeStehenAnIhrenPlaetzenUeberDenBeschrift
     const QObjectList kinder = Fenster().Flaeche()->children();
     EXPECT_LT(kinder.indexOf(Element("Hinweis_richtige_Antwort")), kinder.indexOf(Element("E_AutorZeile")));
     EXPECT_LT(kinder.indexOf(Element("E_Antwort_C")), kinder.indexOf(Element("HilfeMemoEdit")));
+}
+
+TEST_F(DesignerFensterTest, BereichslistenZeigenAlleEintraegeSechzehnPixelHoch)
+{
+    const std::pair<const char*, int> listen[] = {{"ComboBoxMin", 16}, {"ComboBoxMax", 15}};
+    for (const auto& [name, eintraege] : listen) {
+        SCOPED_TRACE(name);
+        auto* liste = Element<QComboBox>(name);
+        ASSERT_EQ(liste->count(), eintraege);
+        EXPECT_FALSE(liste->isEditable());
+        EXPECT_GE(liste->maxVisibleItems(), eintraege);
+        for (int i = 0; i < eintraege; ++i)
+            EXPECT_EQ(liste->view()->sizeHintForRow(i), 16) << i;
+    }
 }
 
 TEST_F(DesignerFensterTest, RichtigeAntwortGruenFalscheRot)
