@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 namespace quivora {
 namespace {
@@ -51,10 +52,16 @@ public:
     explicit Zeilenleser(QByteArrayView bytes) : zeilen_(ZeilenTeilen(bytes)) {}
 
     bool Dateiende() const { return naechste_ >= zeilen_.size(); }
-    QString Lesen()
+    // The next line. It stays valid until the next call, which decodes into the same
+    // buffer, so that reading a file does not allocate a text for every line.
+    const QString& Lesen()
     {
         const size_t i = naechste_++;
-        return i < zeilen_.size() ? VonWin1252(zeilen_[i]) : QString();
+        if (i < zeilen_.size())
+            VonWin1252(zeilen_[i], zeile_);
+        else
+            zeile_.resize(0);
+        return zeile_;
     }
     // Index of the line read last.
     int LetzteZeile() const { return static_cast<int>(naechste_) - 1; }
@@ -63,6 +70,7 @@ public:
 private:
     std::vector<QByteArrayView> zeilen_;
     size_t naechste_ = 0;
+    QString zeile_;
 };
 
 class Lader {
@@ -201,7 +209,7 @@ private:
         Frage& frage = bestand_.AktuelleFrage;
         frage = bestand_.LeereFrage;
         for (int i = 0; i < 9; ++i) {
-            const QString zeile = leser_.Lesen();
+            const QString& zeile = leser_.Lesen();
             const Schluessel schluessel = WertUebernehmen(zeile, frage);
             if (abschnitt && schluessel != Schluessel::Keiner)
                 abschnitt->SchluesselZeile[static_cast<size_t>(schluessel)] = leser_.LetzteZeile();
@@ -230,7 +238,7 @@ private:
         const qsizetype gleich = zeile.indexOf(u'=');
         if (gleich < 0)
             return Schluessel::Keiner;
-        const Schluessel schluessel = SchluesselErkennen(zeile.left(gleich + 1));
+        const Schluessel schluessel = SchluesselErkennen(QStringView(zeile).left(gleich + 1));
         const QStringView wert = QStringView(zeile).sliced(gleich + 1);
         switch (schluessel) {
         case Schluessel::Keiner:
@@ -241,7 +249,7 @@ private:
             const int i = static_cast<int>(schluessel) - static_cast<int>(Schluessel::FZ1) + 1;
             QString& ziel = i == 1 ? frage.FZ1 : i == 2 ? frage.FZ2 : frage.FZ3;
             ziel = Fragezeile(Trimmen(wert.left(kFragezeileRohMax)).toString());
-            Kuerzung(QStringLiteral("FZ%1").arg(i), ziel, Trimmen(wert));
+            Kuerzung(u"FZ", i, ziel, Trimmen(wert));
             break;
         }
         case Schluessel::Min:
@@ -262,7 +270,7 @@ private:
         case Schluessel::Antwort_4: {
             const int i = static_cast<int>(schluessel) - static_cast<int>(Schluessel::Antwort_1) + 1;
             frage.Antwort[i] = Trimmen(wert.left(kAntwortMax)).toString();
-            Kuerzung(QStringLiteral("Antwort_%1").arg(i), frage.Antwort[i], Trimmen(wert));
+            Kuerzung(u"Antwort_", i, frage.Antwort[i], Trimmen(wert));
             break;
         }
         }
@@ -302,6 +310,13 @@ private:
             protokoll_->Kuerzungen.push_back(
                 {leser_.LetzteZeile(), aktuelleNummer_, feld.toString(), voll.size(), gespeichert.size()});
     }
+    // The same for a numbered field ("FZ" 2 is FZ2); the name is built only when it is
+    // recorded, since this runs for nearly every line of a file.
+    void Kuerzung(QStringView stamm, int nummer, QStringView gespeichert, QStringView voll)
+    {
+        if (protokoll_ && gespeichert.size() < voll.size())
+            Kuerzung(stamm.toString() + QString::number(nummer), gespeichert, voll);
+    }
 
     template <typename F>
     void Protokollieren(F&& f)
@@ -320,26 +335,31 @@ private:
 
 }  // namespace
 
-Schluessel SchluesselErkennen(const QString& schluesselteil)
+Schluessel SchluesselErkennen(QStringView schluesselteil)
 {
     // Checked from the highest priority down; in file order a later match would
-    // replace an earlier one.
-    static constexpr std::array<std::pair<const char16_t*, Schluessel>, 4> kAntworten = {
-        {{u"Antwort_4", Schluessel::Antwort_4}, {u"Antwort_3", Schluessel::Antwort_3},
-         {u"Antwort_2", Schluessel::Antwort_2}, {u"Antwort_1", Schluessel::Antwort_1}}};
-    for (const auto& [name, schluessel] : kAntworten)
-        if (schluesselteil.contains(QStringView(name)))
-            return schluessel;
-    if (schluesselteil.startsWith(u"Max"))
+    // replace an earlier one. Every line of a file passes here, so the key part is
+    // searched as a plain character sequence, and the common part of the names first.
+    using namespace std::string_view_literals;
+    static constexpr std::array<std::pair<std::u16string_view, Schluessel>, 4> kAntworten = {
+        {{u"Antwort_4"sv, Schluessel::Antwort_4}, {u"Antwort_3"sv, Schluessel::Antwort_3},
+         {u"Antwort_2"sv, Schluessel::Antwort_2}, {u"Antwort_1"sv, Schluessel::Antwort_1}}};
+    static constexpr std::array<std::pair<std::u16string_view, Schluessel>, 3> kFragezeilen = {
+        {{u"FZ3"sv, Schluessel::FZ3}, {u"FZ2"sv, Schluessel::FZ2}, {u"FZ1"sv, Schluessel::FZ1}}};
+    const std::u16string_view teil(schluesselteil.utf16(), static_cast<size_t>(schluesselteil.size()));
+    const auto enthaelt = [&](std::u16string_view wort) { return teil.find(wort) != std::u16string_view::npos; };
+    if (enthaelt(u"Antwort_"sv))
+        for (const auto& [name, schluessel] : kAntworten)
+            if (enthaelt(name))
+                return schluessel;
+    if (teil.starts_with(u"Max"sv))
         return Schluessel::Max;
-    if (schluesselteil.startsWith(u"Min"))
+    if (teil.starts_with(u"Min"sv))
         return Schluessel::Min;
-    if (schluesselteil.contains(u"FZ3"))
-        return Schluessel::FZ3;
-    if (schluesselteil.contains(u"FZ2"))
-        return Schluessel::FZ2;
-    if (schluesselteil.contains(u"FZ1"))
-        return Schluessel::FZ1;
+    if (enthaelt(u"FZ"sv))
+        for (const auto& [name, schluessel] : kFragezeilen)
+            if (enthaelt(name))
+                return schluessel;
     return Schluessel::Keiner;
 }
 

@@ -27,7 +27,7 @@ public:
 enum class Schluessel { Keiner, FZ1, FZ2, FZ3, Min, Max, Antwort_1, Antwort_2, Antwort_3, Antwort_4 };
 
 // Argument: the key part of a line, up to and including the first "=" (empty without "=").
-Schluessel SchluesselErkennen(const QString& schluesselteil);
+Schluessel SchluesselErkennen(QStringView schluesselteil);
 // Every TAB becomes CR LF.
 QString TabsInZeilenumbrueche(const QString& text);
 // Shows "Fehler in Frage nn!!!" for AktuelleFrage.Nummer, then hides the play buttons.

@@ -51,22 +51,33 @@ QByteArray FragenSchreiben(const Fragenbestand& bestand)
     const QString zeilenende = QStringLiteral("\r\n");
     QString text;
     text.reserve(200 + anzahl * 300);
-    text += QStringLiteral("[Thema]\r\nThema=") + Einzeilig(bestand.Thema) + zeilenende;
-    text += QStringLiteral("Fragen=") + QString::number(anzahl) + zeilenende;
-    text += QStringLiteral("Autor=") + Einzeilig(bestand.Autor) + zeilenende + zeilenende;
+    // Appended piece by piece: joining the pieces first would build temporary texts for
+    // each of the 60 000 lines of a full table.
+    auto zeile = [&](QStringView schluessel, const QString& wert) {
+        text += schluessel;
+        text += wert;
+        text += zeilenende;
+    };
+    text += QStringLiteral("[Thema]\r\n");
+    zeile(u"Thema=", Einzeilig(bestand.Thema));
+    zeile(u"Fragen=", QString::number(anzahl));
+    zeile(u"Autor=", Einzeilig(bestand.Autor));
+    text += zeilenende;
     for (int n = 1; n <= anzahl; ++n) {
         const Frage& f = bestand.Slot(n);
-        text += u'[' + QString::number(n) + u']' + zeilenende;
-        text += QStringLiteral("FZ1=") + Einzeilig(f.FZ1) + zeilenende;
-        text += QStringLiteral("FZ2=") + Einzeilig(f.FZ2) + zeilenende;
-        text += QStringLiteral("FZ3=") + Einzeilig(f.FZ3) + zeilenende;
-        text += QStringLiteral("Min=") + QString::number(f.Min) + zeilenende;
-        text += QStringLiteral("Max=") + QString::number(f.Max) + zeilenende;
-        static const std::array<QString, 5> kAntwortschluessel = {
-            QString(), QStringLiteral("Antwort_1="), QStringLiteral("Antwort_2="), QStringLiteral("Antwort_3="),
-            QStringLiteral("Antwort_4=")};
+        text += u'[';
+        text += QString::number(n);
+        text += u']';
+        text += zeilenende;
+        zeile(u"FZ1=", Einzeilig(f.FZ1));
+        zeile(u"FZ2=", Einzeilig(f.FZ2));
+        zeile(u"FZ3=", Einzeilig(f.FZ3));
+        zeile(u"Min=", QString::number(f.Min));
+        zeile(u"Max=", QString::number(f.Max));
+        static constexpr std::array<const char16_t*, 5> kAntwortschluessel = {
+            u"", u"Antwort_1=", u"Antwort_2=", u"Antwort_3=", u"Antwort_4="};
         for (size_t i = 1; i <= 4; ++i)
-            text += kAntwortschluessel[i] + AntwortFuerDatei(f.Antwort[i]) + zeilenende;
+            zeile(kAntwortschluessel[i], AntwortFuerDatei(f.Antwort[i]));
         text += zeilenende;
     }
     return NachWin1252(text);

@@ -27,20 +27,28 @@ char ZeichenNachByte(char16_t c)
 
 QString VonWin1252(QByteArrayView bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
+    QString text;
+    VonWin1252(bytes, text);
+    return text;
+}
+
+void VonWin1252(QByteArrayView bytes, QString& text)
+{
+    text.resize(bytes.size());
     QChar* ziel = text.data();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         ziel[i] = (b >= 0x80 && b < 0xA0) ? QChar(kObereTabelle[b - 0x80]) : QChar(b);
     }
-    return text;
 }
 
 QByteArray NachWin1252(const QString& text)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* ziel = bytes.data();
+    const QChar* quelle = text.constData();
     for (qsizetype i = 0; i < text.size(); ++i)
-        bytes[i] = ZeichenNachByte(text[i].unicode());
+        ziel[i] = ZeichenNachByte(quelle[i].unicode());
     return bytes;
 }
 

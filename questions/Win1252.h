@@ -13,6 +13,8 @@ namespace quivora {
 // so that any file reads back byte for byte). A character that Windows-1252 cannot
 // hold is written as "?".
 QString VonWin1252(QByteArrayView bytes);
+// The same into an existing text, reusing its memory.
+void VonWin1252(QByteArrayView bytes, QString& text);
 QByteArray NachWin1252(const QString& text);
 // True when every character of text survives NachWin1252 unchanged.
 bool Win1252Darstellbar(const QString& text);
