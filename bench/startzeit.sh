@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Measures the game's start-up time beside an empty Qt Widgets window, both started the
+# same way on an Xvfb display of their own: the time from starting
+#   quivora /D<assets/Allgemeinwissen.txt>
+# until its window's first frame is on the screen (QUIVORA_BEENDEN_NACH_START=1 ends the
+# game right then), against the same time for bench/startzeit/leerfenster. The runs of
+# the two alternate, after one run each to warm the file cache; prints the median and
+# the mean of each and the ratio of the medians.
+#
+#   bench/startzeit.sh [build folder, default build] [runs, default 15]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BAU="${1:-build}"
+LAEUFE="${2:-15}"
+QUIVORA="$BAU/shell/quivora"
+LEER="$BAU/bench/startzeit/leerfenster"
+FRAGEN="$PWD/assets/Allgemeinwissen.txt"
+for p in "$QUIVORA" "$LEER"; do
+  [ -x "$p" ] || { echo "fehlt: $p (erst bauen: cmake --build $BAU --target quivora leerfenster)" >&2; exit 1; }
+done
+command -v Xvfb >/dev/null || { echo "Xvfb fehlt (Paket xvfb)" >&2; exit 1; }
+
+# A home of its own, so that no selection file or winners list of the user is read.
+ARBEIT="$(mktemp -d)"
+XVFB_PID=""
+aufraeumen() {
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$ARBEIT"
+}
+trap aufraeumen EXIT
+export HOME="$ARBEIT/home" XDG_CONFIG_HOME="$ARBEIT/config"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME"
+unset QT_QPA_PLATFORM
+
+# Xvfb on the first free display from 80 on.
+for n in $(seq 80 99); do
+  [ -e "/tmp/.X${n}-lock" ] && continue
+  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  XVFB_PID=$!
+  export DISPLAY=":$n"
+  for _ in $(seq 1 100); do
+    xdpyinfo >/dev/null 2>&1 && break 2
+    kill -0 "$XVFB_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill "$XVFB_PID" 2>/dev/null || true
+  XVFB_PID=""
+done
+[ -n "$XVFB_PID" ] || { echo "kein Xvfb-Display" >&2; exit 1; }
+
+# Milliseconds from start to end of one run; a run that fails stops the measurement.
+einmal() {
+  local anfang ende
+  anfang=$(date +%s%N)
+  QUIVORA_BEENDEN_NACH_START=1 timeout 20 "$@" >"$ARBEIT/lauf.log" 2>&1 \
+    || { echo "Lauf fehlgeschlagen: $* ($(cat "$ARBEIT/lauf.log"))" >&2; exit 1; }
+  ende=$(date +%s%N)
+  echo $(((ende - anfang) / 1000))
+}
+
+einmal "$QUIVORA" "/D$FRAGEN" >/dev/null
+einmal "$LEER" >/dev/null
+: >"$ARBEIT/quivora"
+: >"$ARBEIT/leer"
+for _ in $(seq 1 "$LAEUFE"); do
+  einmal "$QUIVORA" "/D$FRAGEN" >>"$ARBEIT/quivora"
+  einmal "$LEER" >>"$ARBEIT/leer"
+done
+
+# Median and mean of microseconds, printed in milliseconds.
+kennzahlen() {
+  sort -n "$1" | awk '{ w[NR] = $1; s += $1 }
+    END { m = (NR % 2) ? w[(NR + 1) / 2] : (w[NR / 2] + w[NR / 2 + 1]) / 2
+          printf "%.1f %.1f %.1f %.1f\n", m / 1000, s / NR / 1000, w[1] / 1000, w[NR] / 1000 }'
+}
+read -r qm qd qmin qmax < <(kennzahlen "$ARBEIT/quivora")
+read -r lm ld lmin lmax < <(kennzahlen "$ARBEIT/leer")
+printf '%-13s %8s %8s %8s %8s   (%s Läufe, ms)\n' "" Median Mittel Min Max "$LAEUFE"
+printf '%-13s %8s %8s %8s %8s\n' quivora "$qm" "$qd" "$qmin" "$qmax"
+printf '%-13s %8s %8s %8s %8s\n' leerfenster "$lm" "$ld" "$lmin" "$lmax"
+awk -v q="$qm" -v l="$lm" 'BEGIN { printf "Verhältnis der Mediane quivora/leerfenster: %.2f\n", q / l }'
