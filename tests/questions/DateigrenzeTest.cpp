@@ -41,6 +41,20 @@ TEST(Win1252, JedesByteKommtUnveraendertZurueck)
     EXPECT_EQ(NachWin1252(text), alle);
 }
 
+// The loader decodes every line into the same text: a shorter line leaves nothing of a
+// longer one behind, and a copy taken before keeps its content.
+TEST(Win1252, DekodiertInVorhandenenTextOhneRestUndOhneGeteilteKopieZuAendern)
+{
+    QString text;
+    VonWin1252(QByteArrayView("eine lange Zeile \x80"), text);
+    const QString kopie = text;
+    VonWin1252(QByteArrayView("kurz"), text);
+    EXPECT_EQ(text, QStringLiteral("kurz"));
+    EXPECT_EQ(kopie, QStringLiteral("eine lange Zeile €"));
+    VonWin1252(QByteArrayView(""), text);
+    EXPECT_TRUE(text.isEmpty());
+}
+
 TEST(Win1252, UndarstellbaresWirdFragezeichen)
 {
     EXPECT_EQ(NachWin1252(QStringLiteral("a€ßЖ😀")), QByteArray("a\x80\xdf???"));
