@@ -2,6 +2,7 @@
 #include "designer/Designer.h"
 
 #include "game/Spielzustand.h"
+#include "questions/Textregeln.h"
 
 namespace quivora {
 namespace {
@@ -89,7 +90,7 @@ void Designer::AntwortfeldBereinigen(Feld& feld)
     const QStringList zeilen = FeldZeilen(feld, zeilen_);
     QString text;
     for (int n = 0; n < 3; ++n) {
-        const QString zeile = Beschnitten(zeilen.value(n));
+        const QString zeile = Getrimmt(zeilen.value(n));
         if (!zeile.isEmpty())
             text += zeile + kZeilenende;
     }

@@ -2,6 +2,7 @@
 
 #include "questions/Fragenlader.h"
 #include "questions/Ganzzahl.h"
+#include "questions/Textregeln.h"
 #include "questions/Win1252.h"
 
 #include <algorithm>
@@ -44,17 +45,6 @@ QString Schluesselteil(const QString& zeile)
 {
     const qsizetype gleich = zeile.indexOf(u'=');
     return gleich < 0 ? QString() : zeile.left(gleich + 1);
-}
-
-QString Getrimmt(const QString& text)
-{
-    qsizetype a = 0;
-    qsizetype e = text.size();
-    while (a < e && text[a].unicode() <= 32)
-        ++a;
-    while (e > a && text[e - 1].unicode() <= 32)
-        --e;
-    return text.mid(a, e - a);
 }
 
 qint32 Betrag(const QString& zeile, qint32 ohneNull)

@@ -36,15 +36,4 @@ QStringList FeldZeilen(const Feld& feld, const ZeilenQuelle& quelle)
     return sichtbar;
 }
 
-QString Beschnitten(const QString& text)
-{
-    qsizetype anfang = 0;
-    qsizetype ende = text.size();
-    while (anfang < ende && text[anfang].unicode() <= 32)
-        ++anfang;
-    while (ende > anfang && text[ende - 1].unicode() <= 32)
-        --ende;
-    return text.mid(anfang, ende - anfang);
-}
-
 }  // namespace quivora

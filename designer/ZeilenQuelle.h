@@ -27,7 +27,4 @@ QStringList FeldZeilen(const Feld& feld, const ZeilenQuelle& quelle);
 // The lines of a text without wrapping, by the same rules.
 QStringList HarteZeilen(const QString& text);
 
-// Text without the characters of code 32 and below at both ends.
-QString Beschnitten(const QString& text);
-
 }  // namespace quivora

@@ -6,6 +6,7 @@
 #include "questions/Fehler.h"
 #include "questions/Fragenlader.h"
 #include "questions/Ladeprotokoll.h"
+#include "questions/Textregeln.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,15 +37,14 @@ const Fragenbestand& Startzustand()
     return start;
 }
 
-QString Getrimmt(const QString& text, bool links = true)
+// The title is the rest of the trimmed line "Thema=...": only its right end loses the
+// blanks and control characters.
+QString RechtsGetrimmt(const QString& text)
 {
-    qsizetype anfang = 0;
     qsizetype ende = text.size();
-    while (links && anfang < ende && text[anfang].unicode() <= 32)
-        ++anfang;
-    while (ende > anfang && text[ende - 1].unicode() <= 32)
+    while (ende > 0 && text[ende - 1].unicode() <= 32)
         --ende;
-    return text.mid(anfang, ende - anfang);
+    return text.left(ende);
 }
 
 bool HatNull(qint32 wert) { return QString::number(wert).contains(u'0'); }
@@ -145,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     Pruefen(wieder.Fragenzahl == bestand.Fragenzahl, "gleiche Fragenzahl");
     Pruefen(static_cast<int>(protokollWieder.Abschnitte.size()) == bestand.Fragenzahl,
             "jeder geschriebene Abschnitt wird gelesen, kein anderer");
-    Pruefen(wieder.Thema == Getrimmt(bestand.Thema, false), "gleicher Titel");
+    Pruefen(wieder.Thema == RechtsGetrimmt(bestand.Thema), "gleicher Titel");
     Pruefen(wieder.Autor == bestand.Autor, "gleicher Autor");
     for (int n = 1; n <= bestand.Fragenzahl; ++n) {
         Pruefen(protokollWieder.Abschnitte[static_cast<size_t>(n - 1)].Nummer == n, "Abschnitte 1 bis Fragenzahl");

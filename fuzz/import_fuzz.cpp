@@ -9,6 +9,7 @@
 #include "designer/Designer.h"
 #include "designer/Import.h"
 #include "questions/Fehler.h"
+#include "questions/Textregeln.h"
 
 #include "bench/Testtabelle.h"
 
@@ -71,16 +72,6 @@ int Anfangszahl(quint16 wahl)
     case 1: return kFragenKapazitaet - (wahl & 0xFF) % 20;
     default: return wahl % (kFragenKapazitaet + 1);
     }
-}
-
-QString Getrimmt(const QString& text)
-{
-    qsizetype a = 0, e = text.size();
-    while (a < e && text[a].unicode() <= 32)
-        ++a;
-    while (e > a && text[e - 1].unicode() <= 32)
-        --e;
-    return text.mid(a, e - a);
 }
 
 // A question after saving and importing it again: question lines trimmed, Min and Max

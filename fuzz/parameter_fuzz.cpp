@@ -7,6 +7,7 @@
 // puts back everything it resets, whatever an earlier evaluation left.
 #include "game/Spiel.h"
 #include "questions/Ganzzahl.h"
+#include "questions/Textregeln.h"
 
 #include "bench/Testtabelle.h"
 
@@ -65,16 +66,6 @@ QStringList Parameter(const std::string& text)
     return liste;
 }
 
-QString Rand(const QString& text)
-{
-    qsizetype a = 0, e = text.size();
-    while (a < e && text[a].unicode() <= 32)
-        ++a;
-    while (e > a && text[e - 1].unicode() <= 32)
-        --e;
-    return text.mid(a, e - a);
-}
-
 // An optional sign and one or more ASCII digits within the signed 32-bit range.
 std::optional<qint32> Dezimal(const QString& text)
 {
@@ -122,8 +113,8 @@ struct Erwartung {
             switch (p[1].unicode()) {
             case u'b': case u'B':
                 e.BestenlistenModus = true;
-                if (!Rand(wert).isEmpty())
-                    e.SpieleJeSpieler = zahl(Rand(wert));
+                if (!Getrimmt(wert).isEmpty())
+                    e.SpieleJeSpieler = zahl(Getrimmt(wert));
                 break;
             case u'd': case u'D':
                 e.DateiVorgegeben = true;
@@ -133,7 +124,7 @@ struct Erwartung {
             case u'j': case u'J': e.NaechsteFrageJoker = false; break;
             case u'k': case u'K':
                 e.KurzanzeigeAktiv = true;
-                Dauer = zahl(Rand(wert));
+                Dauer = zahl(Getrimmt(wert));
                 break;
             case u'n': case u'N': e.OhneWiederholung = e.FragenzahlZeigen = true; break;
             case u'r': case u'R': e.FragenzahlZeigen = true; break;

@@ -1,9 +1,9 @@
 // The start sequence: command line, selection file and loading a question file.
 #include "game/Spiel.h"
-#include "game/Textregeln.h"
 
 #include "questions/Fehler.h"
 #include "questions/Ganzzahl.h"
+#include "questions/Textregeln.h"
 #include "questions/Win1252.h"
 
 #include <QDir>
@@ -50,7 +50,7 @@ void Spiel::FormActivate()
 qint32 Spiel::SchalterZahl(const QString& wert)
 {
     try {
-        return StrToInt(Gestutzt(wert));
+        return StrToInt(Getrimmt(wert));
     } catch (const KonvertierungsFehler& fehler) {
         dialoge_.Fehler(fehler.Text());
         return 0;
@@ -79,7 +79,7 @@ void Spiel::ParameterAuswerten()
         const QString wert = rest.mid(1, kSchalterwertMax);
         switch (rest[0].toUpper().unicode()) {
         case u'B':
-            if (!Gestutzt(wert).isEmpty())
+            if (!Getrimmt(wert).isEmpty())
                 einstellungen_.SpieleJeSpieler = SchalterZahl(wert);
             einstellungen_.BestenlistenModus = true;
             form_.Bestenliste2.Visible = true;

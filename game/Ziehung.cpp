@@ -1,6 +1,7 @@
 // Drawing the next question and shuffling its answers.
 #include "game/Spiel.h"
-#include "game/Textregeln.h"
+
+#include "questions/Textregeln.h"
 
 #include <algorithm>
 #include <array>
@@ -78,7 +79,7 @@ void Spiel::FrageWaehlen()
         form_.Anz_FZ1.Caption = Fragetext(bestand_.AktuelleFrage);
         for (int s = 1; s <= 4; ++s) {
             QString& antwort = bestand_.AktuelleFrage.Antwort[static_cast<size_t>(s)];
-            antwort = Gestutzt(antwort);
+            antwort = Getrimmt(antwort);
             AntwortLabel(s).Font.Durchgestrichen = false;
             AntwortLabel(s).Caption = antwort;
         }

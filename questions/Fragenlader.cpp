@@ -3,6 +3,7 @@
 #include "questions/Fehler.h"
 #include "questions/Ganzzahl.h"
 #include "questions/Ladeprotokoll.h"
+#include "questions/Textregeln.h"
 #include "questions/Win1252.h"
 
 #include <QFile>
@@ -22,18 +23,6 @@ constexpr qsizetype kFragenMax = 100;
 constexpr qsizetype kFragezeileRohMax = 200;  // then cut again to kFragezeileMax
 constexpr qsizetype kBetragMax = 20;
 constexpr qsizetype kAntwortMax = 254;
-
-// Removes every character of code 32 or below (blanks, TABs, controls) from both ends.
-QStringView Trimmen(QStringView text)
-{
-    qsizetype anfang = 0;
-    qsizetype ende = text.size();
-    while (anfang < ende && text[anfang].unicode() <= 32)
-        ++anfang;
-    while (ende > anfang && text[ende - 1].unicode() <= 32)
-        --ende;
-    return text.sliced(anfang, ende - anfang);
-}
 
 // The text after the first "=", or the whole line when it has none.
 QStringView NachGleichheitszeichen(QStringView zeile) { return zeile.sliced(zeile.indexOf(u'=') + 1); }
@@ -128,7 +117,7 @@ private:
         QString zeile;
         bool fragenzeile = false;
         while (!leser_.Dateiende() && !fragenzeile) {
-            zeile = Trimmen(leser_.Lesen()).toString();
+            zeile = GetrimmteZeileLesen();
             if (BeginntInSpalte1Bis5(zeile, u"Thema")) {
                 const QStringView wert = NachGleichheitszeichen(zeile);
                 bestand_.Thema = wert.left(kThemaMax).toString();
@@ -143,7 +132,7 @@ private:
 
         Protokollieren([&](LadeProtokoll& p) { p.FragenZeile = leser_.LetzteZeile(); });
         const QStringView wert = NachGleichheitszeichen(zeile);
-        const qint32 zahl = StrToInt(Trimmen(wert.left(kFragenMax)).toString());
+        const qint32 zahl = StrToInt(Getrimmt(wert.left(kFragenMax)).toString());
         Protokollieren([&](LadeProtokoll& p) { p.FragenWert = zahl; });
         if (zahl > kFragenKapazitaet) {
             // The table has no room for it; Fragenzahl keeps its value so that nothing
@@ -162,8 +151,8 @@ private:
         if (!BeginntInSpalte1Bis5(zeile, u"Autor"))
             return;
         const QStringView wert = NachGleichheitszeichen(zeile);
-        bestand_.Autor = Trimmen(wert.left(kAutorMax)).toString();
-        Kuerzung(u"Autor", bestand_.Autor, Trimmen(wert));
+        bestand_.Autor = Getrimmt(wert.left(kAutorMax)).toString();
+        Kuerzung(u"Autor", bestand_.Autor, Getrimmt(wert));
         ziel_.AutorZeileSetzen(bestand_.Autor);
     }
 
@@ -173,7 +162,7 @@ private:
     {
         QString zeile;
         do {
-            zeile = Trimmen(leser_.Lesen()).toString();
+            zeile = GetrimmteZeileLesen();
             if (!zeile.startsWith(u'['))
                 AutorPruefen(zeile);
         } while (!zeile.startsWith(u'[') && !leser_.Dateiende());
@@ -190,7 +179,7 @@ private:
         for (const QChar klammer : {QChar(u'['), QChar(u']')})
             if (const qsizetype stelle = kopf.indexOf(klammer); stelle >= 0)
                 kopf.remove(stelle, 1);
-        const qint32 nummer = StrToInt(Trimmen(kopf).toString());
+        const qint32 nummer = StrToInt(Getrimmt(kopf));
         LadeProtokoll::Abschnitt* abschnitt = nullptr;
         if (protokoll_) {
             protokoll_->Abschnitte.push_back({});
@@ -248,8 +237,8 @@ private:
         case Schluessel::FZ3: {
             const int i = static_cast<int>(schluessel) - static_cast<int>(Schluessel::FZ1) + 1;
             QString& ziel = i == 1 ? frage.FZ1 : i == 2 ? frage.FZ2 : frage.FZ3;
-            ziel = Fragezeile(Trimmen(wert.left(kFragezeileRohMax)).toString());
-            Kuerzung(u"FZ", i, ziel, Trimmen(wert));
+            ziel = Fragezeile(Getrimmt(wert.left(kFragezeileRohMax)).toString());
+            Kuerzung(u"FZ", i, ziel, Getrimmt(wert));
             break;
         }
         case Schluessel::Min:
@@ -259,8 +248,8 @@ private:
                 (min ? frage.Min : frage.Max) = min ? kMinGesperrt : 0;
                 break;
             }
-            const QStringView zahl = Trimmen(wert.left(kBetragMax));
-            Kuerzung(min ? u"Min" : u"Max", zahl, Trimmen(wert));
+            const QStringView zahl = Getrimmt(wert.left(kBetragMax));
+            Kuerzung(min ? u"Min" : u"Max", zahl, Getrimmt(wert));
             (min ? frage.Min : frage.Max) = StrToInt(zahl.toString());
             break;
         }
@@ -269,8 +258,8 @@ private:
         case Schluessel::Antwort_3:
         case Schluessel::Antwort_4: {
             const int i = static_cast<int>(schluessel) - static_cast<int>(Schluessel::Antwort_1) + 1;
-            frage.Antwort[i] = Trimmen(wert.left(kAntwortMax)).toString();
-            Kuerzung(u"Antwort_", i, frage.Antwort[i], Trimmen(wert));
+            frage.Antwort[i] = Getrimmt(wert.left(kAntwortMax)).toString();
+            Kuerzung(u"Antwort_", i, frage.Antwort[i], Getrimmt(wert));
             break;
         }
         }
@@ -293,6 +282,10 @@ private:
         ziel_.MauszeigerSetzen();
         Protokollieren([](LadeProtokoll& p) { p.RegulaerBeendet = true; });
     }
+
+    // The next line without blanks and control characters at its ends, as a copy: a
+    // text sharing the reader's buffer would make the next read allocate a new one.
+    QString GetrimmteZeileLesen() { return Getrimmt(QStringView(leser_.Lesen())).toString(); }
 
     // A number beyond the table's capacity stops the load like a faulty question:
     // message, play buttons hidden, what was stored before stays.

@@ -1,6 +1,7 @@
 #include "tools/fragenpruefer/Pruefung.h"
 
 #include "questions/Fragenlader.h"
+#include "questions/Textregeln.h"
 #include "questions/Win1252.h"
 
 #include <algorithm>
@@ -11,17 +12,6 @@
 
 namespace quivora::pruefer {
 namespace {
-
-QStringView Trimmen(QStringView text)
-{
-    qsizetype anfang = 0;
-    qsizetype ende = text.size();
-    while (anfang < ende && text[anfang].unicode() <= 32)
-        ++anfang;
-    while (ende > anfang && text[ende - 1].unicode() <= 32)
-        --ende;
-    return text.sliced(anfang, ende - anfang);
-}
 
 // "3", "3 und 5", "2, 5 bis 9 und 12": numbers in ascending order, runs joined.
 QString Zahlenliste(const std::vector<qint32>& zahlen)
@@ -67,7 +57,7 @@ void ZeilenendenPruefen(QByteArrayView bytes, QStringList& hinweise)
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const char c = bytes[i];
         if (c == '\x1a') {
-            if (!Trimmen(VonWin1252(bytes.sliced(i + 1))).isEmpty())
+            if (!Getrimmt(VonWin1252(bytes.sliced(i + 1))).isEmpty())
                 hinweise << QStringLiteral("Zeile %1 enthält das Zeichen Strg-Z (Code 26): das Spiel liest die Datei "
                                            "nur bis dorthin, alles danach wird nicht gelesen.")
                                 .arg(zeile);
@@ -151,11 +141,11 @@ QStringList HinweiseErmitteln(QByteArrayView bytes, const LadeProtokoll& protoko
         }
         for (int k = 1; k <= 9; ++k) {
             const QString zeile = text(a.Zeile + k);
-            if (Trimmen(zeile).startsWith(u'[')) {
+            if (Getrimmt(zeile).startsWith(u'[')) {
                 befund(a.Zeile + k, QStringLiteral("Frage %1 hat weniger als neun Zeilen: die Zeile „%2“ (Zeile %3) "
                                                    "wird noch als Teil von Frage %1 gelesen, der Abschnitt, den sie "
                                                    "beginnt, wird übersprungen.")
-                                        .arg(QString::number(n), Trimmen(zeile).toString(),
+                                        .arg(QString::number(n), Getrimmt(zeile),
                                              QString::number(a.Zeile + k + 1)));
                 break;
             }
@@ -256,7 +246,7 @@ QStringList HinweiseErmitteln(QByteArrayView bytes, const LadeProtokoll& protoko
 
         std::vector<int> ungelesen;
         for (size_t i = static_cast<size_t>(std::max(protokoll.GeleseneZeilen, 0)); i < zeilen.size(); ++i)
-            if (Trimmen(VonWin1252(zeilen[i])).startsWith(u'['))
+            if (Getrimmt(VonWin1252(zeilen[i])).startsWith(u'['))
                 ungelesen.push_back(static_cast<int>(i));
         if (!ungelesen.empty() && !protokoll.Abschnitte.empty()) {
             const QString beginn =
