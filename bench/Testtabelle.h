@@ -69,6 +69,13 @@ public:
     int Meldungen = 0;
 };
 
+// The same, but the open dialog picks Datei (and is cancelled while Datei is empty).
+class Dateidialoge : public StilleDialoge {
+public:
+    std::optional<QString> Oeffnen(const QString&, const QString&) override { return Datei; }
+    std::optional<QString> Datei;
+};
+
 // The game window as far as the loader touches it, without a screen.
 class StillesLadeZiel : public LadeZiel {
 public:

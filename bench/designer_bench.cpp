@@ -28,19 +28,12 @@ public:
     }
 };
 
-// Dialogs that show nothing; the open dialog picks Datei.
-class Dateidialoge : public bench::StilleDialoge {
-public:
-    std::optional<QString> Oeffnen(const QString&, const QString&) override { return Datei; }
-    std::optional<QString> Datei;
-};
-
 // The designer as the program has it after "Fragendatei bearbeiten" on a full table:
 // window created, cut store empty, question 1 shown, the file in a temporary folder.
 struct Designerplatz {
     Fragenbestand bestand = bench::TesttabelleBauen(kFragenKapazitaet);
     Form2Modell form;
-    Dateidialoge dialoge;
+    bench::Dateidialoge dialoge;
     bench::StillesLadeZiel ziel;
     Umbruch40 umbruch;
     Designer designer{form, bestand, dialoge, ziel, umbruch};

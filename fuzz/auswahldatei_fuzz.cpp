@@ -7,24 +7,14 @@
 #include "questions/Win1252.h"
 
 #include "bench/Testtabelle.h"
+#include "fuzz/FuzzHilfen.h"
 
-#include <QFile>
 #include <QTemporaryDir>
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
 using namespace quivora;
-
-void Pruefen(bool bedingung, const char* was)
-{
-    if (!bedingung) {
-        std::fprintf(stderr, "Eigenschaft verletzt: %s\n", was);
-        std::abort();
-    }
-}
+using fuzz::Pruefen;
 
 // Cancels the open dialog and keeps the folder it was to start in.
 class Abbrechen : public bench::StilleDialoge {
@@ -39,12 +29,6 @@ public:
     QString Startordner;
 };
 
-class KeinZufall : public Zufallsgenerator {
-public:
-    void NeuSaeen() override {}
-    int Zufall(int) override { return 0; }
-};
-
 const QString kAusweich = QStringLiteral("/fuzz/ausweichordner");
 
 // The start sequence with its selection file in ordner; returns the dialog's folder.
@@ -55,7 +39,7 @@ QString Startordner(const QString& ordner)
     Einstellungen einstellungen;
     Spielzustand zustand;
     Abbrechen dialoge;
-    KeinZufall zufall;
+    fuzz::KeinZufall zufall;
     Spiel spiel(form, bestand, einstellungen, zustand, dialoge, zufall, {});
     spiel.StandardOrdner = kAusweich;
     spiel.Anbindung.WindowsVerzeichnis = [ordner] { return ordner; };
@@ -79,10 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     Q_UNUSED(ohneDatei);
 
     const QByteArray bytes(reinterpret_cast<const char*>(daten), static_cast<qsizetype>(groesse));
-    QFile datei(pfad);
-    Pruefen(datei.open(QIODevice::WriteOnly | QIODevice::Truncate) && datei.write(bytes) == bytes.size(),
-            "Auswahldatei geschrieben");
-    datei.close();
+    fuzz::DateiSchreiben(pfad, bytes, "Auswahldatei geschrieben");
 
     qsizetype ende = 0;
     while (ende < bytes.size() && bytes[ende] != '\r' && bytes[ende] != 26)

@@ -1,22 +1,16 @@
 // Feeds arbitrary bytes to the winners-list reader and to the ranking: the list always
 // keeps 17 places, nothing crashes, and what the program writes reads back the same.
+#include "fuzz/FuzzHilfen.h"
 #include "questions/Win1252.h"
 #include "winners/Bestenlistendatei.h"
 #include "winners/Rangliste.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <cstdlib>
-
 namespace {
 
 using namespace quivora;
-
-void Pruefen(bool bedingung)
-{
-    if (!bedingung)
-        std::abort();
-}
+using fuzz::Pruefen;
 
 // The places as the list file gives them back: characters Windows-1252 cannot hold
 // become "?".
@@ -31,10 +25,10 @@ QStringList WieGespeichert(const QStringList& plaetze)
 void SchreibenUndLesen(const QStringList& plaetze)
 {
     const QByteArray bytes = BestenlisteSchreiben(plaetze);
-    Pruefen(bytes.count("\r\n") >= kGespeichertePlaetze);
+    Pruefen(bytes.count("\r\n") >= kGespeichertePlaetze, "jeder gespeicherte Platz eine Zeile");
     const QStringList gelesen = BestenlisteLesen(bytes, BestenlistePlatzhalter());
-    Pruefen(gelesen.size() == kBestenlistenPlaetze);
-    Pruefen(gelesen.mid(0, kGespeichertePlaetze) == WieGespeichert(plaetze));
+    Pruefen(gelesen.size() == kBestenlistenPlaetze, "gelesen 17 Plätze");
+    Pruefen(gelesen.mid(0, kGespeichertePlaetze) == WieGespeichert(plaetze), "gleiche Liste nach der Rundreise");
 }
 
 }  // namespace
@@ -54,35 +48,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     QStringList plaetze = BestenlistePlatzhalter();
     plaetze[16] = QStringLiteral("Platz 16");
     plaetze = BestenlisteLesen(QByteArrayView(datei.data(), static_cast<qsizetype>(datei.size())), plaetze);
-    Pruefen(plaetze.size() == kBestenlistenPlaetze);
-    Pruefen(plaetze[16] == QStringLiteral("Platz 16"));
+    Pruefen(plaetze.size() == kBestenlistenPlaetze, "17 Plätze nach dem Lesen");
+    Pruefen(plaetze[16] == QStringLiteral("Platz 16"), "Platz 16 bleibt");
     for (const QString& platz : plaetze)
-        Pruefen(RangSchluessel(platz) >= 0);
+        Pruefen(RangSchluessel(platz) >= 0, "jeder Platz hat einen Rang");
     SchreibenUndLesen(plaetze);
 
     // Ranking a new result into that list.
     const QString eintrag = EintragBilden(betrag, NamenAuffuellen(NameBereinigt(QString::fromUtf8(name))),
                                           QString::fromUtf8(thema));
-    Pruefen(RangSchluessel(eintrag) == betrag);
+    Pruefen(RangSchluessel(eintrag) == betrag, "der Eintrag rangiert nach seinem Betrag");
     const QStringList vorher = plaetze;
     const int platz = EintragEinreihen(plaetze, eintrag, betrag);
-    Pruefen(plaetze.size() == kBestenlistenPlaetze);
+    Pruefen(plaetze.size() == kBestenlistenPlaetze, "17 Plätze nach dem Einreihen");
     if (platz < 0) {
-        Pruefen(plaetze == vorher);
+        Pruefen(plaetze == vorher, "ohne Platz bleibt die Liste");
         for (const QString& p : plaetze)
-            Pruefen(RangSchluessel(p) >= betrag);
+            Pruefen(RangSchluessel(p) >= betrag, "ohne Platz ist jeder Platz mindestens so hoch");
     } else {
-        Pruefen(betrag > 0);
-        Pruefen(plaetze[platz] == eintrag);
+        Pruefen(betrag > 0, "nur ein Betrag über 0 bekommt einen Platz");
+        Pruefen(plaetze[platz] == eintrag, "der Eintrag steht auf seinem Platz");
         for (int i = 0; i < platz; ++i)
-            Pruefen(RangSchluessel(plaetze[i]) >= betrag);
-        Pruefen(plaetze.mid(platz + 1) == vorher.mid(platz, kBestenlistenPlaetze - 1 - platz));
+            Pruefen(RangSchluessel(plaetze[i]) >= betrag, "die Plätze darüber sind mindestens so hoch");
+        Pruefen(plaetze.mid(platz + 1) == vorher.mid(platz, kBestenlistenPlaetze - 1 - platz),
+                "die Plätze darunter rücken um einen nach");
     }
     // The entry the program wrote reads back the same, and ranks the same.
     SchreibenUndLesen(plaetze);
     if (platz >= 0 && platz < kGespeichertePlaetze) {
         const QStringList gelesen = BestenlisteLesen(BestenlisteSchreiben(plaetze), BestenlistePlatzhalter());
-        Pruefen(RangSchluessel(gelesen[platz]) == betrag);
+        Pruefen(RangSchluessel(gelesen[platz]) == betrag, "der gelesene Eintrag rangiert gleich");
     }
     return 0;
 }

@@ -3,26 +3,18 @@
 // the table the load leaves, written with FragenSchreiben, loads back into the same
 // slots up to what the reader normalises.
 #include "bench/Testtabelle.h"
+#include "fuzz/FuzzHilfen.h"
 #include "questions/Fehler.h"
 #include "questions/Fragenlader.h"
 #include "questions/Ladeprotokoll.h"
 #include "questions/Textregeln.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace {
 
 using namespace quivora;
-
-void Pruefen(bool bedingung, const char* was)
-{
-    if (!bedingung) {
-        std::fprintf(stderr, "Eigenschaft verletzt: %s\n", was);
-        std::abort();
-    }
-}
+using fuzz::Pruefen;
 
 const Fragenbestand& Startzustand()
 {

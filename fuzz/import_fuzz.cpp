@@ -12,36 +12,16 @@
 #include "questions/Textregeln.h"
 
 #include "bench/Testtabelle.h"
+#include "fuzz/FuzzHilfen.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <QFile>
 #include <QTemporaryDir>
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
 using namespace quivora;
-
-void Pruefen(bool bedingung, const char* was)
-{
-    if (!bedingung) {
-        std::fprintf(stderr, "Eigenschaft verletzt: %s\n", was);
-        std::abort();
-    }
-}
-
-// Answers the open dialog with the file of this input.
-class Dateiwahl : public bench::StilleDialoge {
-public:
-    explicit Dateiwahl(QString pfad) : pfad_(std::move(pfad)) {}
-    std::optional<QString> Oeffnen(const QString&, const QString&) override { return pfad_; }
-
-private:
-    QString pfad_;
-};
+using fuzz::Pruefen;
 
 // Fields that never wrap.
 class OhneUmbruch : public ZeilenQuelle {
@@ -152,16 +132,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     FuzzedDataProvider eingabe(daten, groesse);
     const int vorher = Anfangszahl(eingabe.ConsumeIntegral<quint16>());
     const std::string inhalt = eingabe.ConsumeRemainingBytesAsString();
-    QFile datei(pfad);
-    Pruefen(datei.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                datei.write(inhalt.data(), static_cast<qint64>(inhalt.size())) == static_cast<qint64>(inhalt.size()),
-            "Importdatei geschrieben");
-    datei.close();
+    fuzz::DateiSchreiben(pfad, QByteArrayView(inhalt.data(), static_cast<qsizetype>(inhalt.size())),
+                         "Importdatei geschrieben");
 
     bestand.Fragenzahl = vorher;
     bestand.AktuelleFrage = start.AktuelleFrage;
     Form2Modell form;
-    Dateiwahl dialoge(pfad);
+    bench::Dateidialoge dialoge;
+    dialoge.Datei = pfad;  // the open dialog picks the file of this input
     bench::StillesLadeZiel ziel;
     OhneUmbruch umbruch;
     Designer designer(form, bestand, dialoge, ziel, umbruch);

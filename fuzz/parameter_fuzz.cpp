@@ -10,34 +10,20 @@
 #include "questions/Textregeln.h"
 
 #include "bench/Testtabelle.h"
+#include "fuzz/FuzzHilfen.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 
 namespace {
 
 using namespace quivora;
-
-void Pruefen(bool bedingung, const char* was)
-{
-    if (!bedingung) {
-        std::fprintf(stderr, "Eigenschaft verletzt: %s\n", was);
-        std::abort();
-    }
-}
+using fuzz::Pruefen;
 
 // Records the error boxes; every other dialog is a fault here.
 class Fehlerkasten : public bench::StilleDialoge {
 public:
     void Fehler(const QString& text) override { Texte << text; }
     QStringList Texte;
-};
-
-class KeinZufall : public Zufallsgenerator {
-public:
-    void NeuSaeen() override {}
-    int Zufall(int) override { return 0; }
 };
 
 // The program state that the evaluation touches. The question table is large and only
@@ -53,7 +39,7 @@ struct Programm {
     Einstellungen einstellungen;
     Spielzustand zustand;
     Fehlerkasten dialoge;
-    KeinZufall zufall;
+    fuzz::KeinZufall zufall;
 };
 
 QStringList Parameter(const std::string& text)
