@@ -3,6 +3,7 @@
 #include "game/Menuebefehle.h"
 #include "game/Spiel.h"
 #include "questions/Fehler.h"
+#include "shell/Abgleich.h"
 #include "shell/Plattform.h"
 #include "shell/Spielflaeche.h"
 #include "winners/Bestenliste.h"
@@ -81,22 +82,6 @@ int VirtuelleTaste(const QKeyEvent& taste)
     return 0;
 }
 
-QRect Rechteck(const Steuerelement& s) { return QRect(s.Left, s.Top, s.Width, s.Height); }
-
-// Sets geometry, visibility, enabled state and font where they differ from the model.
-void Angleichen(QWidget* w, const Steuerelement& s)
-{
-    if (w->geometry() != Rechteck(s))
-        w->setGeometry(Rechteck(s));
-    if (w->isHidden() == s.Visible)
-        w->setVisible(s.Visible);
-    if (w->isEnabled() != s.Enabled)
-        w->setEnabled(s.Enabled);
-    const QFont schrift = QtSchrift(s.Font);
-    if (w->font() != schrift)
-        w->setFont(schrift);
-}
-
 void TextfarbeAngleichen(QWidget* w, const Schrift& schrift)
 {
     const QColor farbe = QtFarbe(schrift.Farbe_);
@@ -105,16 +90,6 @@ void TextfarbeAngleichen(QWidget* w, const Schrift& schrift)
         palette.setColor(QPalette::Text, farbe);
         w->setPalette(palette);
     }
-}
-
-void MenuepunktAngleichen(QAction* a, const Menuepunkt& m)
-{
-    if (a->text() != m.Caption)
-        a->setText(m.Caption);
-    if (a->isVisible() != m.Visible)
-        a->setVisible(m.Visible);
-    if (a->isEnabled() != m.Enabled)
-        a->setEnabled(m.Enabled);
 }
 
 void ZeitgeberAngleichen(QTimer* t, const quivora::Zeitgeber& z)
@@ -419,15 +394,8 @@ void Form1Fenster::AnforderungenErfuellen()
         QCursor::setPos(flaeche_->mapToGlobal(Rechteck(modell_.Button_Frage).center()));
     }
 
-    if (modell_.FensterSichtbar != isVisible() && !modell_.SchliessenAngefordert) {
-        if (modell_.FensterSichtbar) {
-            show();
-            raise();
-            activateWindow();
-        } else {
-            hide();
-        }
-    }
+    if (!modell_.SchliessenAngefordert)
+        FensterSichtbarkeitAngleichen(this, modell_.FensterSichtbar);
 
     if (modell_.SchliessenAngefordert) {
         modell_.SchliessenAngefordert = false;

@@ -2,6 +2,7 @@
 
 #include "designer/Designer.h"
 #include "questions/Fehler.h"
+#include "shell/Abgleich.h"
 #include "shell/DesignerDrehknopf.h"
 #include "shell/Plattform.h"
 
@@ -28,15 +29,7 @@ namespace {
 constexpr int kRahmenBreite = 16;
 constexpr int kRahmenHoehe = 39;
 
-// The model separates lines by CR LF; the widgets by LF.
-QString Anzeigetext(const QString& text)
-{
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(u'\r', u'\n');
-    return t;
-}
-
+// A widget's text in the model's terms: the widgets end lines with LF, the model with CR LF.
 QString Modelltext(const QString& text)
 {
     QString t = text;
@@ -52,24 +45,6 @@ QString Rohtext(const QTextEdit* feld)
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
             c = u'\n';
     return t;
-}
-
-QRect Rechteck(const Steuerelement& s) { return QRect(s.Left, s.Top, s.Width, s.Height); }
-
-void Angleichen(QWidget* w, const Steuerelement& s, bool geometrie = true)
-{
-    if (geometrie && w->geometry() != Rechteck(s))
-        w->setGeometry(Rechteck(s));
-    if (w->isHidden() == s.Visible)
-        w->setVisible(s.Visible);
-    if (w->isEnabled() != s.Enabled)
-        w->setEnabled(s.Enabled);
-    const QFont schrift = QtSchrift(s.Font);
-    if (w->font() != schrift)
-        w->setFont(schrift);
-    const QString tipp = s.Hint;
-    if (w->toolTip() != tipp)
-        w->setToolTip(tipp);
 }
 
 void FarbenAngleichen(QWidget* w, QPalette::ColorRole textrolle, const Schrift& schrift,
@@ -139,7 +114,7 @@ void Form2Fenster::EingabenUebernehmen()
             m->Caption = feld->text();
     for (const auto& [feld, m] : textbereiche_) {
         const QString text = Rohtext(feld);
-        if (text != Anzeigetext(m->Caption))
+        if (text != Zeilentext(m->Caption))
             m->Caption = Modelltext(text);
     }
     for (const auto& [liste, m] : auswahlen_) {
@@ -165,14 +140,8 @@ void Form2Fenster::FensterZeichnen()
 {
     if (windowTitle() != modell_.Caption)
         setWindowTitle(modell_.Caption);
-    for (const auto& [a, m] : befehle_) {
-        if (a->text() != m->Caption)
-            a->setText(m->Caption);
-        if (a->isVisible() != m->Visible)
-            a->setVisible(m->Visible);
-        if (a->isEnabled() != m->Enabled)
-            a->setEnabled(m->Enabled);
-    }
+    for (const auto& [a, m] : befehle_)
+        MenuepunktAngleichen(a, *m);
     if (modell_.OuterWidth != gesetztBreite_ || modell_.OuterHeight != gesetztHoehe_) {
         gesetztBreite_ = modell_.OuterWidth;
         gesetztHoehe_ = modell_.OuterHeight;
@@ -188,7 +157,7 @@ void Form2Fenster::FensterZeichnen()
 void Form2Fenster::SteuerelementeZeichnen()
 {
     for (const auto& [label, m] : beschriftungen_) {
-        const QString text = Anzeigetext(m->Caption);
+        const QString text = Zeilentext(m->Caption);
         if (label->text() != text)
             label->setText(text);
         Angleichen(label, *m, false);
@@ -215,7 +184,7 @@ void Form2Fenster::SteuerelementeZeichnen()
     for (const auto& [feld, m] : textbereiche_) {
         Angleichen(feld, *m);
         FarbenAngleichen(feld, QPalette::Text, m->Font, m->Color, QPalette::Base);
-        const QString text = Anzeigetext(m->Caption);
+        const QString text = Zeilentext(m->Caption);
         if (Rohtext(feld) != text)
             feld->setPlainText(text);
         if (!m->HinweisZeigen && !feld->toolTip().isEmpty())
@@ -250,7 +219,7 @@ void Form2Fenster::SteuerelementeZeichnen()
     Angleichen(hilfeMemo_, modell_.HilfeMemoEdit);
     if (hilfeText_ != modell_.HilfeMemoEdit.Caption) {
         hilfeText_ = modell_.HilfeMemoEdit.Caption;
-        hilfeMemo_->setPlainText(Anzeigetext(hilfeText_));
+        hilfeMemo_->setPlainText(Zeilentext(hilfeText_));
     }
 }
 
@@ -263,15 +232,7 @@ void Form2Fenster::AnforderungenErfuellen()
         feld->setFocus(Qt::OtherFocusReason);
         feld->selectAll();
     }
-    if (modell_.Visible != isVisible()) {
-        if (modell_.Visible) {
-            show();
-            raise();
-            activateWindow();
-        } else {
-            hide();
-        }
-    }
+    FensterSichtbarkeitAngleichen(this, modell_.Visible);
 }
 
 QStringList Form2Fenster::Umbrechen(const Feld& feld, const QString& zeile) const

@@ -1,5 +1,6 @@
 #include "shell/Spielflaeche.h"
 
+#include "shell/Abgleich.h"
 #include "shell/Kunstwerk.h"
 #include "shell/Plattform.h"
 
@@ -92,8 +93,6 @@ constexpr Ebene kEbenen[] = {
     Form("Click_A", &M::Click_A, Art::Klickflaeche),
 };
 
-QRect Rechteck(const Steuerelement& s) { return QRect(s.Left, s.Top, s.Width, s.Height); }
-
 // The 3-pixel outline of a pointer, combined with what lies beneath it pixel by pixel.
 template <typename Verknuepfung>
 void ZeigerrahmenVerknuepfen(QImage& bild, const QRect& rechteck, Verknuepfung verknuepfen)
@@ -136,14 +135,6 @@ const Ebene* EbeneZu(const QString& name)
 }
 
 }  // namespace
-
-QString Zeilentext(const QString& caption)
-{
-    QString text = caption;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(u'\r', u'\n');
-    return text;
-}
 
 Spielflaeche::Spielflaeche(const Form1Modell& modell, QWidget* eltern) : QWidget(eltern), modell_(modell)
 {

@@ -49,7 +49,4 @@ private:
     QString gedrueckt_;  // the control under the left button's press, until its release
 };
 
-// The text of a label as lines: CR LF, a lone CR and a lone LF each end a line.
-QString Zeilentext(const QString& caption);
-
 }  // namespace quivora

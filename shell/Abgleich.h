@@ -1,0 +1,34 @@
+#pragma once
+
+// Bringing widgets in line with the window models after every event. A property is
+// set only where it differs from the model, so that cursors, selections and open
+// lists survive the redraw.
+
+#include "game/Steuerelemente.h"
+
+#include <QRect>
+#include <QString>
+
+class QAction;
+class QWidget;
+
+namespace quivora {
+
+// The control's place in client pixels.
+QRect Rechteck(const Steuerelement& s);
+
+// Sets the widget's geometry (unless geometrie is false), visibility, enabled state,
+// font and hint.
+void Angleichen(QWidget* w, const Steuerelement& s, bool geometrie = true);
+
+// Sets a menu command's caption, visibility and enabled state.
+void MenuepunktAngleichen(QAction* a, const Menuepunkt& m);
+
+// Shows the window, raised and active, or hides it.
+void FensterSichtbarkeitAngleichen(QWidget* fenster, bool sichtbar);
+
+// The text of a label or memo as lines for the widgets: CR LF, a lone CR and a lone
+// LF each end a line.
+QString Zeilentext(const QString& caption);
+
+}  // namespace quivora
