@@ -62,22 +62,23 @@ bool Designer::JenseitsDerZahlEntfernen(int c, bool ausschneiden)
     return true;
 }
 
-void Designer::Button_Frage_ausschneidenClick()
+void Designer::FrageEntfernen(bool ausschneiden)
 {
     const int c = Zustand.FragenNummer;
     EditorUebernehmen(c);
     const int letzte = LetzteFrageFinden();
-    if (JenseitsDerZahlEntfernen(c, true))
+    if (JenseitsDerZahlEntfernen(c, ausschneiden))
+        return;
+    // Slot 1 stays when no question follows it.
+    if (c >= letzte && c <= 1)
+        return;
+    if (ausschneiden && !AblagePush(c))
         return;
     if (c < letzte) {
-        if (!AblagePush(c))
-            return;
         Nachruecken(c);
         bestand_.Fragenzahl = std::max(bestand_.Fragenzahl - 1, 0);
         EditorFuellen(c);
-    } else if (c > 1) {
-        if (!AblagePush(c))
-            return;
+    } else {
         bestand_.Slot(c) = bestand_.LeereFrage;
         bestand_.Fragenzahl = std::max(bestand_.Fragenzahl - 1, 0);
         Zustand.FragenNummer = c - 1;
@@ -85,24 +86,9 @@ void Designer::Button_Frage_ausschneidenClick()
     }
 }
 
-void Designer::Button_Frage_loeschenClick()
-{
-    const int c = Zustand.FragenNummer;
-    EditorUebernehmen(c);
-    const int letzte = LetzteFrageFinden();
-    if (JenseitsDerZahlEntfernen(c, false))
-        return;
-    if (c < letzte) {
-        Nachruecken(c);
-        bestand_.Fragenzahl = std::max(bestand_.Fragenzahl - 1, 0);
-        EditorFuellen(c);
-    } else if (c > 1) {
-        bestand_.Slot(c) = bestand_.LeereFrage;
-        bestand_.Fragenzahl = std::max(bestand_.Fragenzahl - 1, 0);
-        Zustand.FragenNummer = c - 1;
-        EditorFuellen(Zustand.FragenNummer);
-    }
-}
+void Designer::Button_Frage_ausschneidenClick() { FrageEntfernen(true); }
+
+void Designer::Button_Frage_loeschenClick() { FrageEntfernen(false); }
 
 void Designer::Button_Frage_einfuegenMouseDown(bool shift)
 {

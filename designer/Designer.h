@@ -114,6 +114,9 @@ private:
     // Cut (ausschneiden) or delete of a slot C above Fragenzahl: clears it (a cut pushes
     // it first), shows C - 1, keeps the count. False when C is within the count.
     bool JenseitsDerZahlEntfernen(int c, bool ausschneiden);
+    // Cut (ausschneiden: pushed onto the cut store first, not at all when it is full)
+    // or delete of the question shown.
+    void FrageEntfernen(bool ausschneiden);
     void SpinnerBewegen(Drehknopf& knopf, Feld& partner, bool hoch, const std::function<void()>& geaendert);
 
     Form2Modell& form_;
