@@ -24,6 +24,18 @@ QString Einruecken(const QString& text, const QString& erste, const QString& wei
     return zeilen.join(u'\n');
 }
 
+// "Titel: keine", or the title and each entry behind the mark, the entry's further lines
+// indented below it.
+QStringList Aufzaehlung(const QString& titel, const QStringList& eintraege, const QString& marke)
+{
+    if (eintraege.isEmpty())
+        return {titel + QStringLiteral(": keine")};
+    QStringList zeilen{titel + u':'};
+    for (const QString& eintrag : eintraege)
+        zeilen << Einruecken(eintrag, marke, QStringLiteral("    "));
+    return zeilen;
+}
+
 QString JsonText(const QString& text)
 {
     QString aus;
@@ -64,13 +76,7 @@ QByteArray AlsText(const Pruefergebnis& e)
     const Fragenbestand& b = e.Bestand;
     QStringList aus;
     aus << QStringLiteral("Fragendatei: %1").arg(e.Datei) << QString();
-    if (e.Meldungen.isEmpty()) {
-        aus << QStringLiteral("Meldungen des Spiels: keine");
-    } else {
-        aus << QStringLiteral("Meldungen des Spiels:");
-        for (const QString& m : e.Meldungen)
-            aus << Einruecken(m, QStringLiteral("  » "), QStringLiteral("    "));
-    }
+    aus << Aufzaehlung(QStringLiteral("Meldungen des Spiels"), e.Meldungen, QStringLiteral("  » "));
     aus << QString();
     aus << QStringLiteral("Titel:              %1").arg(b.Thema.isEmpty() ? QStringLiteral("(keiner)") : b.Thema);
     aus << QStringLiteral("Autor:              %1").arg(b.Autor.isEmpty() ? QStringLiteral("(keiner)") : b.Autor);
@@ -90,13 +96,7 @@ QByteArray AlsText(const Pruefergebnis& e)
         aus << zeile;
     }
     aus << QString();
-    if (e.Hinweise.isEmpty()) {
-        aus << QStringLiteral("Hinweise: keine");
-    } else {
-        aus << QStringLiteral("Hinweise:");
-        for (const QString& h : e.Hinweise)
-            aus << Einruecken(h, QStringLiteral("  - "), QStringLiteral("    "));
-    }
+    aus << Aufzaehlung(QStringLiteral("Hinweise"), e.Hinweise, QStringLiteral("  - "));
     return (aus.join(u'\n') + u'\n').toUtf8();
 }
 

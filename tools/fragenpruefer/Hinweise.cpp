@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -150,28 +151,26 @@ QStringList HinweiseErmitteln(QByteArrayView bytes, const LadeProtokoll& protoko
                 break;
             }
         }
-        const int minZeile = a.Zeile9(Schluessel::Min);
-        if (minZeile < 0)
-            befund(a.Zeile, QStringLiteral("Frage %1 (Zeile %2): keine „Min“-Zeile erkannt (sie muss ganz am "
-                                           "Zeilenanfang stehen): das Spiel setzt Min auf 1000000 und sperrt die Frage.")
-                                .arg(n)
-                                .arg(a.Zeile + 1));
-        else if (!text(minZeile).contains(u'0'))
-            befund(minZeile, QStringLiteral("Frage %1, Zeile %2: die „Min“-Zeile enthält keine Ziffer 0: das Spiel "
-                                            "setzt Min auf 1000000 und sperrt die Frage.")
-                                 .arg(n)
-                                 .arg(minZeile + 1));
-        const int maxZeile = a.Zeile9(Schluessel::Max);
-        if (maxZeile < 0)
-            befund(a.Zeile, QStringLiteral("Frage %1 (Zeile %2): keine „Max“-Zeile erkannt (sie muss ganz am "
-                                           "Zeilenanfang stehen): das Spiel setzt Max auf 0.")
-                                .arg(n)
-                                .arg(a.Zeile + 1));
-        else if (!text(maxZeile).contains(u'0'))
-            befund(maxZeile, QStringLiteral("Frage %1, Zeile %2: die „Max“-Zeile enthält keine Ziffer 0: das Spiel "
-                                            "setzt Max auf 0.")
-                                 .arg(n)
-                                 .arg(maxZeile + 1));
+        // A Min or Max line that is missing or has no digit 0 gives the value the game
+        // falls back on.
+        static const std::tuple<Schluessel, const char16_t*, const char16_t*> kBetragszeilen[] = {
+            {Schluessel::Min, u"Min", u"setzt Min auf 1000000 und sperrt die Frage"},
+            {Schluessel::Max, u"Max", u"setzt Max auf 0"},
+        };
+        for (const auto& [schluessel, name, folge] : kBetragszeilen) {
+            const int zeile = a.Zeile9(schluessel);
+            if (zeile < 0)
+                befund(a.Zeile, QStringLiteral("Frage %1 (Zeile %2): keine „%3“-Zeile erkannt (sie muss ganz am "
+                                               "Zeilenanfang stehen): das Spiel %4.")
+                                    .arg(n)
+                                    .arg(a.Zeile + 1)
+                                    .arg(QStringView(name), QStringView(folge)));
+            else if (!text(zeile).contains(u'0'))
+                befund(zeile, QStringLiteral("Frage %1, Zeile %2: die „%3“-Zeile enthält keine Ziffer 0: das Spiel %4.")
+                                  .arg(n)
+                                  .arg(zeile + 1)
+                                  .arg(QStringView(name), QStringView(folge)));
+        }
         for (int i = 1; i <= 4; ++i) {
             const auto s = static_cast<Schluessel>(static_cast<int>(Schluessel::Antwort_1) + i - 1);
             if (a.Zeile9(s) < 0)
