@@ -45,6 +45,8 @@ xvfb_starten() {
       kill -0 "$XVFB_PID" 2>/dev/null || break
       sleep 0.05
     done
+    kill "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=""
   done
   fehlschlag "kein Xvfb-Display"
 }
