@@ -8,14 +8,25 @@ cd "$(dirname "$0")"
 jobs="$(nproc)"
 fehler=0
 
+# Runs ctest in folder $1 with the further arguments, prints its summary line and, when a
+# test fails, the end of its log.
+ctest_kurz() {
+  local ordner="$1"
+  shift
+  (cd "$ordner" && ctest --output-on-failure "$@" > ctest.log 2>&1)
+  local rc=$?
+  grep -E 'tests passed' "$ordner/ctest.log"
+  [ $rc -ne 0 ] && tail -n 80 "$ordner/ctest.log"
+  return $rc
+}
+
 # Logic tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 if [ "${QUIVORA_OHNE_SANITIZER:-0}" != 1 ]; then
   echo "== Logik mit ASan/UBSan =="
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUIVORA_NUR_LOGIK=ON -DQUIVORA_BENCH=OFF \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" >/dev/null \
     && cmake --build build-asan -j"$jobs" >/dev/null \
-    && (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-          ctest --output-on-failure -j"$jobs" 2>&1 | tail -n 4) \
+    && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest_kurz build-asan -j"$jobs" \
     || { echo "Sanitizer-Lauf fehlgeschlagen"; fehler=1; }
 fi
 
@@ -25,7 +36,7 @@ if [ -f fuzz/CMakeLists.txt ] && [ "${QUIVORA_OHNE_FUZZ:-0}" != 1 ]; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIVORA_NUR_LOGIK=ON \
       -DQUIVORA_FUZZ=ON -DQUIVORA_BENCH=OFF >/dev/null \
     && cmake --build build-fuzz -j"$jobs" >/dev/null \
-    && (cd build-fuzz && ctest -L fuzz --output-on-failure 2>&1 | tail -n 4) \
+    && ctest_kurz build-fuzz -L fuzz \
     || { echo "Fuzz-Lauf fehlgeschlagen"; fehler=1; }
 fi
 
