@@ -33,20 +33,8 @@ mkdir -p "$HOME" "$XDG_CONFIG_HOME"
 unset QT_QPA_PLATFORM
 
 # Xvfb on the first free display from 80 on.
-for n in $(seq 80 99); do
-  [ -e "/tmp/.X${n}-lock" ] && continue
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  XVFB_PID=$!
-  export DISPLAY=":$n"
-  for _ in $(seq 1 100); do
-    xdpyinfo >/dev/null 2>&1 && break 2
-    kill -0 "$XVFB_PID" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill "$XVFB_PID" 2>/dev/null || true
-  XVFB_PID=""
-done
-[ -n "$XVFB_PID" ] || { echo "kein Xvfb-Display" >&2; exit 1; }
+source tools/xvfb.sh
+xvfb_display_starten 80 || { echo "kein Xvfb-Display" >&2; exit 1; }
 
 # Milliseconds from start to end of one run; a run that fails stops the measurement.
 einmal() {

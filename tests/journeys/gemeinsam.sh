@@ -33,22 +33,9 @@ fehlschlag() {
 }
 
 # Starts Xvfb on the first free display number from 70 on.
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xvfb.sh"
 xvfb_starten() {
-  local n
-  for n in $(seq 70 99); do
-    [ -e "/tmp/.X${n}-lock" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    XVFB_PID=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 1 100); do
-      xdpyinfo >/dev/null 2>&1 && return 0
-      kill -0 "$XVFB_PID" 2>/dev/null || break
-      sleep 0.05
-    done
-    kill "$XVFB_PID" 2>/dev/null || true
-    XVFB_PID=""
-  done
-  fehlschlag "kein Xvfb-Display"
+  xvfb_display_starten 70 || fehlschlag "kein Xvfb-Display"
 }
 
 # Starts the game with the given switches and waits for its window; sets FENSTER,
