@@ -1,5 +1,6 @@
 #include "shell/Abgleich.h"
 
+#include "questions/Fehler.h"
 #include "shell/Plattform.h"
 
 #include <QAction>
@@ -53,6 +54,24 @@ QString Zeilentext(const QString& caption)
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(u'\r', u'\n');
     return text;
+}
+
+void AmEreignisrand(Dialoge& dialoge, const std::function<void()>& handler,
+                    const std::function<void()>& vorDerMeldung)
+{
+    QString meldung;
+    try {
+        handler();
+        return;
+    } catch (const Programmfehler& fehler) {
+        meldung = fehler.Text();
+    } catch (const std::exception& fehler) {
+        // Not expected; shown like a stopped command rather than ending the program.
+        meldung = QString::fromLocal8Bit(fehler.what());
+    }
+    if (vorDerMeldung)
+        vorDerMeldung();
+    dialoge.Fehler(meldung);
 }
 
 }  // namespace quivora

@@ -5,9 +5,12 @@
 // lists survive the redraw.
 
 #include "game/Steuerelemente.h"
+#include "questions/Dialoge.h"
 
 #include <QRect>
 #include <QString>
+
+#include <functional>
 
 class QAction;
 class QWidget;
@@ -26,6 +29,11 @@ void MenuepunktAngleichen(QAction* a, const Menuepunkt& m);
 
 // Shows the window, raised and active, or hides it.
 void FensterSichtbarkeitAngleichen(QWidget* fenster, bool sichtbar);
+
+// The event boundary: runs handler; a command stopped by a Programmfehler (or any other
+// std::exception) shows its text in the error box, after vorDerMeldung has run.
+void AmEreignisrand(Dialoge& dialoge, const std::function<void()>& handler,
+                    const std::function<void()>& vorDerMeldung = {});
 
 // The text of a label or memo as lines for the widgets: CR LF, a lone CR and a lone
 // LF each end a line.

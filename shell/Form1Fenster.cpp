@@ -2,7 +2,6 @@
 
 #include "game/Menuebefehle.h"
 #include "game/Spiel.h"
-#include "questions/Fehler.h"
 #include "shell/Abgleich.h"
 #include "shell/Plattform.h"
 #include "shell/Spielflaeche.h"
@@ -256,14 +255,7 @@ void Form1Fenster::Ereignis(const std::function<void()>& handler)
     if (tiefe_ == 0)
         EingabenUebernehmen();
     ++tiefe_;
-    try {
-        handler();
-    } catch (const Programmfehler& fehler) {
-        dialoge_.Fehler(fehler.Text());
-    } catch (const std::exception& fehler) {
-        // Not expected; shown like a stopped command rather than ending the program.
-        dialoge_.Fehler(QString::fromLocal8Bit(fehler.what()));
-    }
+    AmEreignisrand(dialoge_, handler);
     --tiefe_;
     Zeichnen();
 }

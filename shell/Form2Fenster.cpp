@@ -1,7 +1,6 @@
 #include "shell/Form2Fenster.h"
 
 #include "designer/Designer.h"
-#include "questions/Fehler.h"
 #include "shell/Abgleich.h"
 #include "shell/DesignerDrehknopf.h"
 #include "shell/Plattform.h"
@@ -91,18 +90,13 @@ void Form2Fenster::Ereignis(const std::function<void()>& handler)
     if (tiefe_ == 0)
         EingabenUebernehmen();
     ++tiefe_;
-    try {
-        handler();
-    } catch (const Programmfehler& fehler) {
-        // The box takes the mouse release: a held arrow must not repeat behind it.
+    // The box takes the mouse release: a held arrow must not repeat behind it.
+    AmEreignisrand(dialoge_, handler, [this] {
         for (const auto& [knopf, m] : drehknoepfe_) {
             knopf->Hoch()->setDown(false);
             knopf->Runter()->setDown(false);
         }
-        dialoge_.Fehler(fehler.Text());
-    } catch (const std::exception& fehler) {
-        dialoge_.Fehler(QString::fromLocal8Bit(fehler.what()));
-    }
+    });
     --tiefe_;
     Zeichnen();
 }
