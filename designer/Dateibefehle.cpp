@@ -2,20 +2,18 @@
 #include "designer/Designer.h"
 #include "designer/Import.h"
 
+#include "questions/Dateileser.h"
+#include "questions/Dateispeicher.h"
 #include "questions/Fehler.h"
-
-#include <QFile>
-#include <QSaveFile>
+#include "questions/Fragenlader.h"
 
 #include <algorithm>
 
 namespace quivora {
 namespace {
 
-// Input/output error numbers of a failed save.
+// Input/output error number of a question file that cannot be created.
 constexpr int kNichtZumSchreibenGeoeffnet = 105;
-constexpr int kSchreibfehler = 101;
-constexpr int kZugriffVerweigert = 5;
 
 }  // namespace
 
@@ -42,12 +40,13 @@ void Designer::ffnen1Click() { OeffnenDialog(); }
 
 qint32 Designer::FragenImportieren(const QString& dateiname)
 {
-    QFile datei(dateiname);
-    if (!datei.open(QIODevice::ReadOnly))
+    // A file that cannot be read imports nothing, silently; one over the bound says so.
+    const Dateiinhalt inhalt = DateiLesen(dateiname, kFragendateiGrenze);
+    if (inhalt.Status == Lesestatus::ZuGross)
+        dialoge_.Information(FragendateiLesefehler(dateiname, inhalt));
+    if (!inhalt.Ok())
         return bestand_.Fragenzahl;
-    const QByteArray bytes = datei.readAll();
-    datei.close();
-    const Importergebnis ergebnis = FragenImportierenBytes(bytes, bestand_);
+    const Importergebnis ergebnis = FragenImportierenBytes(inhalt.Bytes, bestand_);
     if (ergebnis.TabelleVoll)
         dialoge_.Information(QStringLiteral("Die Fragentabelle ist voll (%1 Fragen).\n"
                                             "Es wurden %2 Fragen importiert, die weiteren Fragen der Datei nicht.")
@@ -73,21 +72,15 @@ void Designer::Speichern1Click()
     EditorUebernehmen(Zustand.FragenNummer);
     EditorFuellen(Zustand.FragenNummer);
 
-    // The new content goes to a temporary file beside the old one, which is
-    // replaced only when everything is written: a failed save leaves it whole.
-    QSaveFile datei(bestand_.Fragendatei);
-    const bool offen = !bestand_.Fragendatei.isEmpty() && datei.open(QIODevice::WriteOnly);
     bestand_.Autor = form_.E_AutorZeile.Caption;
     bestand_.Thema = form_.E_TitelZeile.Caption;
-    if (!offen)
-        throw EinAusgabeFehler(kNichtZumSchreibenGeoeffnet);
-    const QByteArray inhalt = FragenSchreiben(bestand_);
-    if (datei.write(inhalt) != inhalt.size()) {
-        datei.cancelWriting();
-        throw EinAusgabeFehler(kSchreibfehler);
+    try {
+        DateiSpeichern(bestand_.Fragendatei, FragenSchreiben(bestand_));
+    } catch (const SpeicherFehler& fehler) {
+        if (fehler.NichtAngelegt())
+            throw fehler.MitNummer(kNichtZumSchreibenGeoeffnet);
+        throw;
     }
-    if (!datei.commit())
-        throw EinAusgabeFehler(datei.error() == QFileDevice::RenameError ? kZugriffVerweigert : kSchreibfehler);
 }
 
 void Designer::Speichernunter1Click()

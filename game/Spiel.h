@@ -28,6 +28,15 @@ struct SpielAnbindung {
 // has room for 143 characters): WindowsVerzeichnis then returns an empty text.
 inline constexpr int kWindowsVerzeichnisPuffer = 144;
 
+// The selection file's first line is read up to this many bytes, the longest path the
+// system takes; the rest of the file is never read.
+inline constexpr qsizetype kAuswahlzeileMax = 4096;
+
+// The folder named by the bytes of a selection file: its first line, ending at CR, LF or
+// byte 26, not trimmed. It reads as UTF-8 when it is valid UTF-8 with characters beyond
+// ASCII (as editors on Linux write it), else every byte as one Windows-1252 character.
+QString AuswahlzeileDekodieren(QByteArrayView bytes);
+
 // The logic of the game window: start sequence, game state, draw, display, reveal,
 // jokers and end of game. Acts on the window model and the program state only.
 class Spiel : public LadeZiel {
@@ -52,7 +61,8 @@ public:
     // file is simply not found (rather than looked for at the file system's root).
     QString WindowsDatei(const QString& name) const;
     // The open dialog's start folder: the selection file's first line, taken as it
-    // stands (empty: the dialog's own default), or the fallback folder.
+    // stands (empty: the dialog's own default), or the fallback folder when the file
+    // cannot be read (also when it is no regular file).
     QString AuswahlordnerLesen() const;
     void Fragendateiauswaehlen1Click();
     void Fragendateibearbeiten1Click();

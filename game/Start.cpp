@@ -1,14 +1,17 @@
 // The start sequence: command line, selection file and loading a question file.
 #include "game/Spiel.h"
 
+#include "questions/Dateileser.h"
 #include "questions/Fehler.h"
 #include "questions/Ganzzahl.h"
 #include "questions/Textregeln.h"
 #include "questions/Win1252.h"
 
 #include <QDir>
-#include <QFile>
+#include <QStringDecoder>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace quivora {
 namespace {
@@ -143,13 +146,26 @@ QString Spiel::WindowsDatei(const QString& name) const
 
 QString Spiel::AuswahlordnerLesen() const
 {
-    const QString pfad = WindowsDatei(QStringLiteral("DURUDOVU.INI"));
-    QFile datei(pfad);
-    if (pfad.isEmpty() || !datei.open(QIODevice::ReadOnly))
+    const Dateiinhalt inhalt =
+        ZeilenLesen(WindowsDatei(QStringLiteral("DURUDOVU.INI")), 1, kAuswahlzeileMax, kAuswahlzeileMax + 1);
+    if (!inhalt.Ok())
         return Ausweichordner(StandardOrdner);
-    const QByteArray inhalt = datei.readAll();
-    const auto zeilen = ZeilenTeilen(inhalt);
-    return zeilen.empty() ? QString() : VonWin1252(zeilen.front());
+    return AuswahlzeileDekodieren(inhalt.Bytes);
+}
+
+QString AuswahlzeileDekodieren(QByteArrayView bytes)
+{
+    qsizetype ende = 0;
+    while (ende < bytes.size() && bytes[ende] != '\r' && bytes[ende] != '\n' && bytes[ende] != 26)
+        ++ende;
+    const QByteArrayView zeile = bytes.first(ende);
+    if (std::any_of(zeile.begin(), zeile.end(), [](char b) { return static_cast<unsigned char>(b) >= 0x80; })) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = utf8.decode(zeile);
+        if (!utf8.hasError())
+            return text;
+    }
+    return VonWin1252(zeile);
 }
 
 void Spiel::Fragendateiauswaehlen1Click() { FormActivate(); }

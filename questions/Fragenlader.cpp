@@ -6,8 +6,6 @@
 #include "questions/Textregeln.h"
 #include "questions/Win1252.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <optional>
@@ -393,24 +391,31 @@ void FragenEinlesenBytes(QByteArrayView bytes, const QString& dateiname, Fragenb
     FragenEinlesenBytes(bytes, dateiname, bestand, dialoge, ziel, nullptr);
 }
 
+QString FragendateiLesefehler(const QString& dateiname, const Dateiinhalt& inhalt)
+{
+    if (inhalt.Ok())
+        return {};
+    if (inhalt.Status == Lesestatus::ZuGross)
+        return QStringLiteral("Die angegebene Fragendatei ist zu groß!\n%1\n"
+                              "Eine Fragendatei darf höchstens %2 MB groß sein; diese Datei wird nicht geladen.")
+            .arg(dateiname)
+            .arg(kFragendateiGrenze / (1024 * 1024));
+    QString text = QStringLiteral("Die angegebene Fragendatei existiert nicht!\n%1\n"
+                                  "Bitte das Programm beenden und den Aufruf korrigieren.")
+                       .arg(dateiname);
+    if (const QString grund = LesefehlerGrund(inhalt); !grund.isEmpty())
+        text += u'\n' + grund;
+    return text;
+}
+
 void FragenEinlesen(const QString& dateiname, Fragenbestand& bestand, Dialoge& dialoge, LadeZiel& ziel)
 {
-    QByteArray bytes;
-    {
-        QFile datei(dateiname);
-        bool gelesen = !QFileInfo(dateiname).isDir() && datei.open(QIODevice::ReadOnly);
-        if (gelesen) {
-            bytes = datei.readAll();
-            gelesen = datei.error() == QFileDevice::NoError;
-        }
-        if (!gelesen) {
-            dialoge.Information(QStringLiteral("Die angegebene Fragendatei existiert nicht!\n%1\n"
-                                               "Bitte das Programm beenden und den Aufruf korrigieren.")
-                                    .arg(dateiname));
-            return;
-        }
+    const Dateiinhalt inhalt = DateiLesen(dateiname, kFragendateiGrenze);
+    if (!inhalt.Ok()) {
+        dialoge.Information(FragendateiLesefehler(dateiname, inhalt));
+        return;
     }
-    FragenEinlesenBytes(bytes, dateiname, bestand, dialoge, ziel);
+    FragenEinlesenBytes(inhalt.Bytes, dateiname, bestand, dialoge, ziel);
 }
 
 }  // namespace quivora

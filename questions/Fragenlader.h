@@ -1,5 +1,6 @@
 #pragma once
 
+#include "questions/Dateileser.h"
 #include "questions/Dialoge.h"
 #include "questions/Fragenbestand.h"
 
@@ -39,9 +40,15 @@ void FrageFehlerMelden(const Fragenbestand& bestand, Dialoge& dialoge, LadeZiel&
 // box); what was stored before stays.
 void FragenEinlesenBytes(QByteArrayView bytes, const QString& dateiname, Fragenbestand& bestand,
                          Dialoge& dialoge, LadeZiel& ziel);
-// Opens the file and reads it; a file that cannot be opened gives the information box
-// "Die angegebene Fragendatei existiert nicht!" and leaves everything unchanged.
+// Reads the file (only a regular file, of at most kFragendateiGrenze bytes) and loads it;
+// a file that cannot be read gives the information box of FragendateiLesefehler and
+// leaves everything unchanged.
 void FragenEinlesen(const QString& dateiname, Fragenbestand& bestand, Dialoge& dialoge, LadeZiel& ziel);
+
+// The message for a question file that could not be read, "" when it was read:
+// "Die angegebene Fragendatei existiert nicht!" with the path, and below it why, when
+// the file is there but cannot be read; a file over the bound says that it is too large.
+QString FragendateiLesefehler(const QString& dateiname, const Dateiinhalt& inhalt);
 
 // The layout as written: header, then slots 1 to Fragenzahl numbered consecutively.
 QByteArray FragenSchreiben(const Fragenbestand& bestand);

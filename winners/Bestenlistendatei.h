@@ -1,8 +1,9 @@
 #pragma once
 
+#include "questions/Dateispeicher.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QFileDevice>
 #include <QString>
 #include <QStringList>
 
@@ -22,22 +23,19 @@ QStringList BestenlisteLesen(QByteArrayView bytes, QStringList plaetze);
 // (a character it cannot hold becomes "?"). Missing places are written as placeholders.
 QByteArray BestenlisteSchreiben(const QStringList& plaetze);
 
-// Reads the list file into places 0 to 15. False, with plaetze unchanged, when the file
+// A line of the list file is read up to this many bytes: an entry the program writes
+// is far shorter (amount, name and a title of at most 200 characters).
+inline constexpr qsizetype kBestenlistenZeileMax = 1024;
+// How far into the list file the reader looks for its 16 lines.
+inline constexpr qint64 kBestenlistenDateiGrenze = 64 * 1024 * 1024;
+
+// Reads the list file into places 0 to 15: only a regular file, only its first 16 lines,
+// each cut to kBestenlistenZeileMax bytes. False, with plaetze unchanged, when the file
 // cannot be opened or read.
 bool BestenlisteLaden(const QString& pfad, QStringList& plaetze);
 
-// Writes the list file through a temporary file in the same folder that replaces the
-// old file only when everything is written. Throws EinAusgabeFehler on failure; the
+// Writes the list file with DateiSpeichern: throws SpeicherFehler on failure, and the
 // old file then stays as it was.
 void BestenlisteSpeichern(const QString& pfad, const QStringList& plaetze);
-
-// Writes bytes to pfad as described for BestenlisteSpeichern; an empty path fails with 3.
-void DateiSicherSchreiben(const QString& pfad, const QByteArray& bytes);
-
-// The input/output error number of a failed write: 3 path or name not usable,
-// 4 too many open files, 5 access denied, 101 disk or file size exhausted, other
-// numbers for other faults. systemfehler is the errno of the failing call (0 unknown);
-// art is what the file device reported.
-int EinAusgabeNummer(int systemfehler, QFileDevice::FileError art);
 
 }  // namespace quivora

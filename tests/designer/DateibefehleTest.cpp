@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -140,49 +142,77 @@ TEST(Oeffnen, AbgebrochenAusDemSpielZeigtThemaUndAutorDerGeladenenDatei)
     EXPECT_EQ(u.form.E_TitelZeile.Caption, "Neuer Titel");
 }
 
-TEST(Speichern, FehlschlagMeldetEinAusgabefehlerUndLaesstDieAlteDateiGanz)
-{
-    Dateiumgebung u;
-    u.Fuellen(2);
-    const QString pfad = u.Pfad("sperre/alt.txt");
-    ASSERT_TRUE(QDir().mkpath(u.Pfad("sperre")));
-    const QByteArray alt = Datei(5);
-    Schreiben(pfad, alt);
-    // Lock the folder: without write permission, and where that is not enough
-    // (superuser) also as immutable.
-    ASSERT_EQ(::chmod(u.Pfad("sperre").toLocal8Bit().constData(), 0555), 0);
-    const int fd = ::open(u.Pfad("sperre").toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY);
-    int flags = 0;
-    const bool unveraenderlich = ::geteuid() == 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
-                                 [&] {
-                                     int neu = flags | FS_IMMUTABLE_FL;
-                                     return ::ioctl(fd, FS_IOC_SETFLAGS, &neu) == 0;
-                                 }();
-    struct Aufraeumen {
-        int fd, flags;
-        bool zuruecksetzen;
-        ~Aufraeumen()
-        {
-            if (zuruecksetzen)
-                ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-            ::close(fd);
+// Write-protects a folder or file while it lives: without write permission, and where
+// that is not enough (superuser) also as immutable.
+class Sperre {
+public:
+    Sperre(const QString& pfad, mode_t rechte) : pfad_(QFile::encodeName(pfad))
+    {
+        ::chmod(pfad_.constData(), rechte);
+        if (::geteuid() != 0) {
+            wirksam_ = true;
+            return;
         }
-    } aufraeumen{fd, flags, unveraenderlich};
-    if (::geteuid() == 0 && !unveraenderlich)
-        GTEST_SKIP() << "der Ordner lässt sich hier nicht sperren";
-
-    u.bestand.Fragendatei = pfad;
-    u.form.E_TitelZeile.Caption = QStringLiteral("Neu");
-    try {
-        u.designer.Speichern1Click();
-        ADD_FAILURE() << "keine Ausnahme";
-    } catch (const EinAusgabeFehler& f) {
-        EXPECT_EQ(f.Nummer(), 105);
-        EXPECT_EQ(f.Text(), "I/O-Fehler 105.");
+        fd_ = ::open(pfad_.constData(), O_RDONLY);
+        if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags_) == 0) {
+            int neu = flags_ | FS_IMMUTABLE_FL;
+            wirksam_ = unveraenderlich_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &neu) == 0;
+        }
     }
-    EXPECT_EQ(u.bestand.Thema, "Neu");
-    EXPECT_EQ(Lesen(pfad), alt);
-    EXPECT_EQ(QDir(u.Pfad("sperre")).entryList(QDir::Files), QStringList({"alt.txt"}));
+    ~Sperre()
+    {
+        if (unveraenderlich_)
+            ::ioctl(fd_, FS_IOC_SETFLAGS, &flags_);
+        if (fd_ >= 0)
+            ::close(fd_);
+        ::chmod(pfad_.constData(), 0755);
+    }
+    bool Wirksam() const { return wirksam_; }
+
+private:
+    QByteArray pfad_;
+    int fd_ = -1;
+    int flags_ = 0;
+    bool unveraenderlich_ = false;
+    bool wirksam_ = false;
+};
+
+TEST(Speichern, SchreibgeschuetzterOrdnerMeldet105MitGrundOderSchreibtDieDateiAnOrt)
+{
+    for (const bool dateiGesperrt : {true, false}) {
+        SCOPED_TRACE(dateiGesperrt ? "Datei gesperrt" : "Datei beschreibbar");
+        Dateiumgebung u;
+        u.Fuellen(2);
+        const QString pfad = u.Pfad("sperre/alt.txt");
+        ASSERT_TRUE(QDir().mkpath(u.Pfad("sperre")));
+        const QByteArray alt = Datei(5);
+        Schreiben(pfad, alt);
+        std::optional<Sperre> datei;
+        if (dateiGesperrt)
+            datei.emplace(pfad, 0444);
+        const Sperre ordner(u.Pfad("sperre"), 0555);
+        if (!ordner.Wirksam() || (datei && !datei->Wirksam()))
+            GTEST_SKIP() << "der Ordner lässt sich hier nicht sperren";
+
+        u.bestand.Fragendatei = pfad;
+        u.form.E_TitelZeile.Caption = QStringLiteral("Neu");
+        try {
+            u.designer.Speichern1Click();
+            EXPECT_FALSE(dateiGesperrt) << "keine Ausnahme";
+        } catch (const EinAusgabeFehler& f) {
+            EXPECT_TRUE(dateiGesperrt);
+            EXPECT_EQ(f.Nummer(), 105);
+            EXPECT_EQ(f.Text(), QStringLiteral("I/O-Fehler 105.\nDie Datei „%1“ wurde nicht gespeichert, weil der "
+                                               "Ordner schreibgeschützt ist.")
+                                    .arg(pfad));
+        }
+        EXPECT_EQ(u.bestand.Thema, "Neu");
+        EXPECT_EQ(Lesen(pfad).startsWith("[Thema]\r\nThema=Neu\r\nFragen=2\r\n"), !dateiGesperrt);
+        if (dateiGesperrt) {
+            EXPECT_EQ(Lesen(pfad), alt);
+        }
+        EXPECT_EQ(QDir(u.Pfad("sperre")).entryList(QDir::Files | QDir::Hidden), QStringList({"alt.txt"}));
+    }
 }
 
 TEST(Speichern, OhneOrdnerMeldetEinAusgabefehler105)

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace quivora {
 namespace {
 
@@ -261,7 +264,25 @@ Antwort_4=0Weser
 
     lauf = Starten({QStringLiteral("--speichern"), ordner_.filePath(QStringLiteral("fehlt/neu.txt")), quelle});
     EXPECT_EQ(lauf.Rueckgabe, 2);
-    EXPECT_TRUE(lauf.Fehlerausgabe.contains(QStringLiteral("lässt sich nicht schreiben")));
+    EXPECT_TRUE(lauf.Fehlerausgabe.contains(QStringLiteral("Ungültiger Dateiname.\nDie Datei")));
+
+    // A full disk, for which the file size limit stands in: the old output file stays whole.
+    const QString alt = Ablegen(QStringLiteral("alt.txt"), "alte Datei");
+    rlimit vorher{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    const auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit klein = vorher;
+    klein.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
+    lauf = Starten({QStringLiteral("--speichern"), alt, quelle});
+    setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, signalVorher);
+    EXPECT_EQ(lauf.Rueckgabe, 2);
+    EXPECT_TRUE(lauf.Fehlerausgabe.contains(QStringLiteral("Kapazität der Diskette/Festplatte erschöpft.")))
+        << lauf.Fehlerausgabe.toStdString();
+    QFile altDatei(alt);
+    ASSERT_TRUE(altDatei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(altDatei.readAll(), QByteArray("alte Datei"));
 }
 
 TEST_F(Fragenpruefer, FalscherAufrufGibtZweiZurueck)

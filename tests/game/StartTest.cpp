@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quivora {
 namespace {
@@ -65,8 +67,27 @@ INSTANTIATE_TEST_SUITE_P(
         AuswahlFall{"windows1252", QByteArray("C:\\F\xe4\x63her\r\n"), QStringLiteral("C:\\Fächer")},
         // An empty first line: the dialog starts in its own default folder.
         AuswahlFall{"leereErsteZeile", QByteArray("\r\nC:\\QVR\r\n"), ""},
-        AuswahlFall{"leereDatei", QByteArray(), ""}),
+        AuswahlFall{"leereDatei", QByteArray(), ""},
+        // Written on Linux: LF alone ends the line, and UTF-8 reads as UTF-8.
+        AuswahlFall{"nurLf", QByteArray("/home/lehrer/quiz\n/anderer\n"), "/home/lehrer/quiz"},
+        AuswahlFall{"utf8", QByteArray("/home/lehrer/F\xc3\xa4\x63her \xe2\x82\xac\n"), QStringLiteral("/home/lehrer/Fächer €")},
+        AuswahlFall{"keinGueltigesUtf8", QByteArray("C:\\\xc3\xa4\x80\xe4\r\n"), QStringLiteral("C:\\Ã¤€ä")},
+        AuswahlFall{"ctrlZ", QByteArray("C:\\QVR\x1a\r\n"), QStringLiteral("C:\\QVR")},
+        // A line longer than any path is cut.
+        AuswahlFall{"langeZeile", QByteArray(100000, 'x') + "\r\n", QString(kAuswahlzeileMax, u'x')}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A pipe or a device as the selection file counts as none: nothing waits or floods memory.
+TEST_F(Start, PipeOderGeraetAlsAuswahldateiGibtDenAusweichordner)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Ini()).constData(), 0644), 0);
+    ::alarm(20);
+    EXPECT_EQ(u.spiel.AuswahlordnerLesen(), kStandardOrdner);
+    ::alarm(0);
+    QFile::remove(Ini());
+    ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(Ini()).constData()), 0);
+    EXPECT_EQ(u.spiel.AuswahlordnerLesen(), kStandardOrdner);
+}
 
 TEST_F(Start, FehlendesOderZuLangesVerzeichnisGibtDenAusweichordner)
 {

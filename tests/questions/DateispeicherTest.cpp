@@ -1,3 +1,4 @@
+#include "hilfen/Kindprozess.h"
 #include "questions/Dateispeicher.h"
 
 #include <QDir>
@@ -7,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <pwd.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -215,50 +215,6 @@ TEST_F(KleinerDatentraeger, VollerDatentraegerLaesstDieAlteDateiGanzUndMeldetEs)
     EXPECT_EQ(Lesen(pfad), Inhalt(16244, 'b'));
 }
 
-// Runs schritt in a child process, as the user nobody when the test runs as root (root
-// writes in spite of every write protection), and returns the text schritt returned.
-QString AlsGewoehnlicherBenutzer(const std::function<QString()>& schritt)
-{
-    int rohr[2];
-    if (::pipe(rohr) != 0)
-        return QStringLiteral("<pipe>");
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        ::close(rohr[0]);
-        if (::geteuid() == 0) {
-            const passwd* niemand = ::getpwnam("nobody");
-            if (!niemand || ::setgid(niemand->pw_gid) != 0 || ::setuid(niemand->pw_uid) != 0)
-                ::_exit(3);
-        }
-        const QByteArray text = schritt().toUtf8();
-        const bool ok = ::write(rohr[1], text.constData(), static_cast<size_t>(text.size())) == text.size();
-        ::_exit(ok ? 0 : 4);
-    }
-    ::close(rohr[1]);
-    QByteArray text;
-    char puffer[4096];
-    for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;)
-        text.append(puffer, n);
-    ::close(rohr[0]);
-    int status = 0;
-    ::waitpid(kind, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return QStringLiteral("<Kindprozess %1>").arg(status);
-    return QString::fromUtf8(text);
-}
-
-// Gives the folder and file to the user the child runs as.
-void Uebergeben(const QString& pfad, mode_t rechte)
-{
-    const QByteArray name = QFile::encodeName(pfad);
-    if (::geteuid() == 0) {
-        const passwd* niemand = ::getpwnam("nobody");
-        ASSERT_NE(niemand, nullptr);
-        ASSERT_EQ(::chown(name.constData(), niemand->pw_uid, niemand->pw_gid), 0);
-    }
-    ASSERT_EQ(::chmod(name.constData(), rechte), 0);
-}
-
 TEST(Dateispeicher, SchreibgeschuetzterOrdnerMitBeschreibbarerDateiSpeichertAnOrt)
 {
     const QByteArray alt = Inhalt(2471, 'a');
@@ -284,12 +240,15 @@ TEST(Dateispeicher, SchreibgeschuetzterOrdnerMitBeschreibbarerDateiSpeichertAnOr
         const QString pfad = ordner.filePath(QStringLiteral("fragen.txt"));
         if (f.dateiDa) {
             Anlegen(pfad, alt);
-            Uebergeben(pfad, f.dateirechte);
+            ASSERT_TRUE(test::FuerNiemand(pfad, f.dateirechte));
         }
-        Uebergeben(ordner.path(), 0555);
-        const QString text = AlsGewoehnlicherBenutzer([&] {
-            return Speichern(pfad, neu, f.scheitertAb == -2 ? SystemSchreibweg() : ScheiterndAb(f.scheitertAb, ENOSPC));
-        });
+        ASSERT_TRUE(test::FuerNiemand(ordner.path(), 0555));
+        const QString text = test::ImKindprozess(
+            [&] {
+                return Speichern(pfad, neu,
+                                 f.scheitertAb == -2 ? SystemSchreibweg() : ScheiterndAb(f.scheitertAb, ENOSPC));
+            },
+            {.AlsNiemand = true});
         ::chmod(QFile::encodeName(ordner.path()).constData(), 0755);
         EXPECT_EQ(text.section(u'\n', 0, 0), QString::fromUtf8(f.ergebnis));
         EXPECT_TRUE(text.section(u'\n', 1).contains(QString::fromUtf8(f.grund))) << text.toStdString();

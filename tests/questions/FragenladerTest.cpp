@@ -449,13 +449,19 @@ TEST(Fragenlader, DateiDieSichNichtOeffnenLaesstAendertNichts)
 {
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
-    for (const QString& pfad : {ordner.filePath(QStringLiteral("fehlt.txt")), ordner.path()}) {
+    const std::pair<QString, QString> faelle[] = {
+        {ordner.filePath(QStringLiteral("fehlt.txt")), QString()},
+        {ordner.path(), QStringLiteral("\nUnter diesem Namen steht keine gewöhnliche Datei, sondern ein Ordner, ein "
+                                       "Gerät oder eine Pipe.")},
+    };
+    for (const auto& [pfad, grund] : faelle) {
         Ladung l;
         l.bestand.Thema = QStringLiteral("Alt");
         l.bestand.Fragenzahl = 5;
         FragenEinlesen(pfad, l.bestand, l.dialoge, l.ziel);
         EXPECT_EQ(l.dialoge.Texte(), QStringList{QStringLiteral("Die angegebene Fragendatei existiert nicht!\n") + pfad +
-                                                 QStringLiteral("\nBitte das Programm beenden und den Aufruf korrigieren.")});
+                                                 QStringLiteral("\nBitte das Programm beenden und den Aufruf korrigieren.") +
+                                                 grund});
         EXPECT_EQ(l.dialoge.Protokoll.at(0).Art, QStringLiteral("Information"));
         EXPECT_EQ(l.bestand.Thema, QStringLiteral("Alt"));
         EXPECT_EQ(l.bestand.Fragenzahl, 5);

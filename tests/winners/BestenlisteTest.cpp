@@ -265,7 +265,9 @@ TEST(Bestenliste, FehlgeschlagenesSpeichernMeldetUndLaesstDieListe)
         e.liste.speichern1Click();
         ADD_FAILURE() << "kein Fehler";
     } catch (const EinAusgabeFehler& f) {
-        EXPECT_EQ(f.Text(), QStringLiteral("Ungültiger Dateiname."));
+        EXPECT_EQ(f.Text(), QStringLiteral("Ungültiger Dateiname.\nDie Datei „%1“ wurde nicht gespeichert, weil es den "
+                                           "Ordner nicht gibt.")
+                                .arg(e.ordner.filePath(QStringLiteral("fehlt/QVBestenliste.TXT"))));
     }
     EXPECT_EQ(e.Plaetze(), vorher);
 }

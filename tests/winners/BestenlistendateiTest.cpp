@@ -1,3 +1,4 @@
+#include "hilfen/Kindprozess.h"
 #include "questions/Fehler.h"
 #include "questions/Win1252.h"
 #include "winners/Bestenlistendatei.h"
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quivora {
@@ -153,8 +155,9 @@ QString FehlerBeimSpeichern(const QString& pfad)
     try {
         BestenlisteSpeichern(pfad, BeispielListe());
     } catch (const EinAusgabeFehler& f) {
-        EXPECT_EQ(f.Text(), EinAusgabeFehlerText(f.Nummer()));
-        return f.Text();
+        // The standard text of the error, and below it the file and the reason.
+        EXPECT_TRUE(f.Text().startsWith(EinAusgabeFehlerText(f.Nummer()) + u'\n'));
+        return f.Text().section(u'\n', 0, 0);
     }
     return {};
 }
@@ -192,31 +195,76 @@ TEST_F(Dateiordner, VolleDateiLaesstDieAlteListeGanz)
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{kBestenlistenDatei});
 }
 
-TEST_F(Dateiordner, SchreibschutzLaesstDieAlteListeGanz)
+TEST_F(Dateiordner, SchreibschutzLaesstDieAlteListeGanzOderSchreibtSieAnOrt)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root darf trotz Schreibschutz schreiben";
+    // A class folder set up by an administrator: the folder is write-protected, the list
+    // file in it may be writable or not. Run as a user whom the protection binds.
     const QByteArray alt = BestenlisteSchreiben(BestenlistePlatzhalter());
-    Schreiben(Pfad(), alt);
-    const auto lesen = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
-    const auto alles = lesen | QFileDevice::WriteOwner;
     struct Fall {
         const char* name;
-        QString geschuetzt;
-        QFileDevice::Permissions rechte;
+        mode_t dateirechte;
+        QString text;  // the first line of the fault, "" when saved
     };
     const Fall faelle[] = {
-        {"schreibgeschuetzter Ordner", ordner.path(), lesen},
-        {"schreibgeschuetzte Datei", Pfad(), QFileDevice::ReadOwner},
+        {"beschreibbare Datei", 0644, QString()},
+        {"schreibgeschützte Datei", 0444, QStringLiteral("Dateizugriff verweigert.")},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        QFile::setPermissions(f.geschuetzt, f.rechte);
-        const QString text = FehlerBeimSpeichern(Pfad());
-        QFile::setPermissions(f.geschuetzt, alles);
-        EXPECT_EQ(text, QStringLiteral("Dateizugriff verweigert."));
-        EXPECT_EQ(Lesen(Pfad()), alt);
+        ::chmod(QFile::encodeName(ordner.path()).constData(), 0755);
+        Schreiben(Pfad(), alt);
+        ASSERT_TRUE(test::FuerNiemand(Pfad(), f.dateirechte));
+        ASSERT_TRUE(test::FuerNiemand(ordner.path(), 0555));
+        const QString text = test::ImKindprozess([&] { return FehlerBeimSpeichern(Pfad()); }, {.AlsNiemand = true});
+        EXPECT_EQ(text, f.text);
+        EXPECT_EQ(Lesen(Pfad()), f.text.isEmpty() ? BestenlisteSchreiben(BeispielListe()) : alt);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(Pfad()).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, f.dateirechte);
+        EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{kBestenlistenDatei});
     }
+    ::chmod(QFile::encodeName(ordner.path()).constData(), 0755);
+}
+
+TEST_F(Dateiordner, ZeileVonFuenfzigMBWirdGekuerztUndDieUebrigenGelesen)
+{
+    // A first line of 50 MB without a line end, then the 15 lines of places 1 to 15.
+    const QStringList liste = BeispielListe();
+    {
+        QFile datei(Pfad());
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(datei.resize(50 * 1024 * 1024));
+        ASSERT_TRUE(datei.seek(datei.size()));
+        datei.write("\r\n" + BestenlisteSchreiben(liste.mid(1)));
+    }
+    const auto laden = [this, &liste] {
+        QStringList plaetze = BestenlistePlatzhalter();
+        if (!BestenlisteLaden(Pfad(), plaetze))
+            return QStringLiteral("nicht geladen");
+        if (plaetze[0] != QString(kBestenlistenZeileMax, QChar(0)))
+            return QStringLiteral("Platz 0 hat %1 Zeichen").arg(plaetze[0].size());
+        if (plaetze.mid(1, 15) != liste.mid(1, 15))
+            return QStringLiteral("Plätze 1 bis 15 anders");
+        return QStringLiteral("ok");
+    };
+    EXPECT_EQ(laden(), QStringLiteral("ok"));
+    // The 50 MB never come into memory: 16 MB more address space are enough.
+    if (!test::UnterAsan()) {
+        EXPECT_EQ(test::ImKindprozess(laden, {.MehrAdressraumMB = 16}), QStringLiteral("ok"));
+    }
+}
+
+// Pipes and devices are no list file: nothing is read and nothing waits.
+TEST_F(Dateiordner, PipeOderGeraetIstKeineListe)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Pfad()).constData(), 0644), 0);
+    ::alarm(20);
+    for (const QString& pfad : {Pfad(), QStringLiteral("/dev/zero"), QStringLiteral("/dev/urandom")}) {
+        QStringList plaetze = BeispielListe();
+        EXPECT_FALSE(BestenlisteLaden(pfad, plaetze)) << pfad.toStdString();
+        EXPECT_EQ(plaetze, BeispielListe());
+    }
+    ::alarm(0);
 }
 
 TEST(Bestenlistendatei, FehlernummerAusSystemfehlerOderGeraetefehler)

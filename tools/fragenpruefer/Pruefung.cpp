@@ -5,9 +5,6 @@
 #include "questions/Fehler.h"
 #include "questions/Fragenlader.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <algorithm>
 
 namespace quivora::pruefer {
@@ -62,18 +59,10 @@ Pruefergebnis Pruefen(const QString& datei)
 
     AufzeichnendeDialoge dialoge(ergebnis.Meldungen);
     Fensterersatz fenster;
-    QByteArray bytes;
-    bool lesbar = false;
-    {
-        QFile eingabe(datei);
-        lesbar = !QFileInfo(datei).isDir() && eingabe.open(QIODevice::ReadOnly);
-        if (lesbar) {
-            bytes = eingabe.readAll();
-            lesbar = eingabe.error() == QFileDevice::NoError;
-        }
-    }
-    if (!lesbar) {
-        FragenEinlesen(datei, bestand, dialoge, fenster);  // shows the game's message for it
+    const Dateiinhalt inhalt = DateiLesen(datei, kFragendateiGrenze);
+    const QByteArray& bytes = inhalt.Bytes;
+    if (!inhalt.Ok()) {
+        dialoge.Information(FragendateiLesefehler(datei, inhalt));  // the game's message for it
     } else {
         LadeProtokoll protokoll;
         try {

@@ -1,10 +1,10 @@
 // fragenpruefer: checks a question file the way the game loads it and explains to the
 // teacher what it would show and what loads silently wrong.
+#include "questions/Dateispeicher.h"
 #include "questions/Fragenlader.h"
 #include "tools/fragenpruefer/Pruefung.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -85,12 +85,10 @@ int main(int argc, char* argv[])
     Schreiben(stdout, json ? quivora::pruefer::AlsJson(ergebnis) : quivora::pruefer::AlsText(ergebnis));
 
     if (!ausgabe.isEmpty()) {
-        QSaveFile ziel(ausgabe);
-        const QByteArray bytes = quivora::FragenSchreiben(ergebnis.Bestand);
-        if (!ziel.open(QIODevice::WriteOnly) || ziel.write(bytes) != bytes.size() || !ziel.commit()) {
-            Schreiben(stderr, QStringLiteral("fragenpruefer: %1 lässt sich nicht schreiben: %2\n")
-                                  .arg(ausgabe, ziel.errorString())
-                                  .toUtf8());
+        try {
+            quivora::DateiSpeichern(ausgabe, quivora::FragenSchreiben(ergebnis.Bestand));
+        } catch (const quivora::EinAusgabeFehler& fehler) {
+            Schreiben(stderr, QStringLiteral("fragenpruefer: %1\n").arg(fehler.Text()).toUtf8());
             return kAufruffehler;
         }
     }

@@ -1,0 +1,193 @@
+#include "questions/Dateileser.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quivora {
+namespace {
+
+constexpr qsizetype kStueck = 64 * 1024;
+
+class Leser {
+public:
+    ~Leser()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+
+    // Opens pfad when it is a regular file. The type is checked before opening, so that
+    // opening cannot block or disturb a device, and again on the open descriptor, in case
+    // the name was swapped in between.
+    Lesestatus Oeffnen(const QString& pfad, int& systemfehler)
+    {
+        if (pfad.isEmpty())
+            return Lesestatus::Fehlt;
+        const QByteArray name = QFile::encodeName(pfad);
+        struct stat st {};
+        if (::stat(name.constData(), &st) != 0)
+            return Fehler(systemfehler, Lesestatus::Fehlt);
+        if (!S_ISREG(st.st_mode))
+            return Lesestatus::KeineDatei;
+        fd_ = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd_ < 0)
+            return Fehler(systemfehler, errno == ENOENT ? Lesestatus::Fehlt : Lesestatus::Unlesbar);
+        if (::fstat(fd_, &st) != 0)
+            return Fehler(systemfehler, Lesestatus::Unlesbar);
+        if (!S_ISREG(st.st_mode))
+            return Lesestatus::KeineDatei;
+        groesse_ = st.st_size;
+        return Lesestatus::Gelesen;
+    }
+
+    qint64 Groesse() const { return groesse_; }
+
+    // Reads up to laenge bytes: the count, 0 at the end, -1 with errno on failure.
+    qint64 Lesen(char* ziel, qint64 laenge)
+    {
+        for (;;) {
+            const ssize_t n = ::read(fd_, ziel, static_cast<size_t>(laenge));
+            if (n >= 0 || errno != EINTR)
+                return n;
+        }
+    }
+
+private:
+    static Lesestatus Fehler(int& systemfehler, Lesestatus status)
+    {
+        systemfehler = errno;
+        return status;
+    }
+
+    int fd_ = -1;
+    qint64 groesse_ = 0;
+};
+
+}  // namespace
+
+Dateiinhalt DateiLesen(const QString& pfad, qint64 grenze)
+{
+    Dateiinhalt inhalt;
+    Leser leser;
+    inhalt.Status = leser.Oeffnen(pfad, inhalt.Systemfehler);
+    if (!inhalt.Ok())
+        return inhalt;
+    if (leser.Groesse() > grenze) {
+        inhalt.Status = Lesestatus::ZuGross;
+        return inhalt;
+    }
+    // The size is only a hint (a file may grow while it is read): the bound holds for
+    // what is actually read.
+    inhalt.Bytes.reserve(static_cast<qsizetype>(leser.Groesse()));
+    for (;;) {
+        const qint64 platz = std::min<qint64>(kStueck, grenze + 1 - inhalt.Bytes.size());
+        const qsizetype alt = inhalt.Bytes.size();
+        inhalt.Bytes.resize(alt + static_cast<qsizetype>(platz));
+        const qint64 n = leser.Lesen(inhalt.Bytes.data() + alt, platz);
+        inhalt.Bytes.resize(alt + static_cast<qsizetype>(std::max<qint64>(n, 0)));
+        if (n < 0) {
+            inhalt.Systemfehler = errno;
+            inhalt.Status = Lesestatus::Unlesbar;
+            inhalt.Bytes.clear();
+            return inhalt;
+        }
+        if (inhalt.Bytes.size() > grenze) {
+            inhalt.Status = Lesestatus::ZuGross;
+            inhalt.Bytes = QByteArray();
+            return inhalt;
+        }
+        if (n == 0)
+            return inhalt;
+    }
+}
+
+Dateiinhalt ZeilenLesen(const QString& pfad, int zeilen, qsizetype zeilenlaenge, qint64 grenze)
+{
+    Dateiinhalt inhalt;
+    Leser leser;
+    inhalt.Status = leser.Oeffnen(pfad, inhalt.Systemfehler);
+    if (!inhalt.Ok() || zeilen <= 0)
+        return inhalt;
+
+    QByteArray puffer(kStueck, Qt::Uninitialized);
+    int fertig = 0;            // complete lines so far
+    qsizetype inZeile = 0;     // bytes of the current line kept so far
+    bool zeileBegonnen = false;
+    bool nachCr = false;       // the last byte was the CR that ended a line
+    for (qint64 gelesen = 0; fertig < zeilen && gelesen < grenze;) {
+        const qint64 n = leser.Lesen(puffer.data(), std::min<qint64>(kStueck, grenze - gelesen));
+        if (n < 0) {
+            inhalt.Systemfehler = errno;
+            inhalt.Status = Lesestatus::Unlesbar;
+            inhalt.Bytes.clear();
+            return inhalt;
+        }
+        if (n == 0)
+            break;
+        gelesen += n;
+        for (qint64 i = 0; i < n && fertig < zeilen; ++i) {
+            const char b = puffer[static_cast<qsizetype>(i)];
+            if (b == '\n' && nachCr) {
+                nachCr = false;
+                continue;
+            }
+            nachCr = false;
+            if (b == 26) {
+                gelesen = grenze;  // the end of the file
+                break;
+            }
+            if (b == '\r') {
+                inhalt.Bytes += "\r\n";
+                ++fertig;
+                inZeile = 0;
+                zeileBegonnen = false;
+                nachCr = true;
+                continue;
+            }
+            zeileBegonnen = true;
+            if (inZeile < zeilenlaenge) {
+                inhalt.Bytes += b;
+                ++inZeile;
+                continue;
+            }
+            // The line is full: skip to its end (the next CR or byte 26) at memchr's speed.
+            const char* anfang = puffer.constData() + i;
+            const char* ende = puffer.constData() + n;
+            const void* cr = std::memchr(anfang, '\r', static_cast<size_t>(ende - anfang));
+            const char* bis = cr ? static_cast<const char*>(cr) : ende;
+            const void* z = std::memchr(anfang, 26, static_cast<size_t>(bis - anfang));
+            i = ((z ? static_cast<const char*>(z) : bis) - puffer.constData()) - 1;
+        }
+    }
+    // A last line without CR is a line too.
+    if (zeileBegonnen && fertig < zeilen)
+        inhalt.Bytes += "\r\n";
+    return inhalt;
+}
+
+QString LesefehlerGrund(const Dateiinhalt& inhalt)
+{
+    switch (inhalt.Status) {
+    case Lesestatus::KeineDatei:
+        return QStringLiteral("Unter diesem Namen steht keine gewöhnliche Datei, sondern ein Ordner, ein Gerät "
+                              "oder eine Pipe.");
+    case Lesestatus::Unlesbar:
+        return inhalt.Systemfehler == EACCES || inhalt.Systemfehler == EPERM
+                   ? QStringLiteral("Die Datei ist vorhanden, darf aber nicht gelesen werden (fehlende Leserechte).")
+                   : QStringLiteral("Die Datei ist vorhanden, lässt sich aber nicht lesen.");
+    case Lesestatus::ZuGross:
+        return QStringLiteral("Die Datei ist zu groß.");
+    case Lesestatus::Gelesen:
+    case Lesestatus::Fehlt:
+        break;
+    }
+    return {};
+}
+
+}  // namespace quivora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace quivora {
+
+// The largest question file the program reads. A full table of 5000 questions at their
+// longest fits in a few MB, so this leaves wide room and still keeps memory in bounds.
+inline constexpr qint64 kFragendateiGrenze = 64 * 1024 * 1024;
+
+// What reading a file from outside found.
+enum class Lesestatus {
+    Gelesen,
+    Fehlt,       // there is no such file (or its folder cannot be searched)
+    KeineDatei,  // a folder, pipe, device or socket: never read
+    Unlesbar,    // the file is there, but cannot be opened or read
+    ZuGross,     // larger than the bound: nothing is read
+};
+
+struct Dateiinhalt {
+    Lesestatus Status = Lesestatus::Fehlt;
+    QByteArray Bytes;
+    int Systemfehler = 0;  // errno of the failing call, 0 when none
+    bool Ok() const { return Status == Lesestatus::Gelesen; }
+};
+
+// Reads the regular file pfad whole when it holds at most grenze bytes. Anything that is
+// not a regular file is refused before it is opened for reading, so a pipe cannot block
+// and a device cannot flood memory.
+Dateiinhalt DateiLesen(const QString& pfad, qint64 grenze);
+
+// Reads the first `zeilen` lines of the regular file pfad as the program splits lines
+// (a line ends at CR, one LF right after it belongs to the line end, byte 26 ends the
+// file), each cut to `zeilenlaenge` bytes, and returns them each followed by CR LF.
+// It looks at no more than grenze bytes of the file: lines beyond them are missing.
+// Memory stays within zeilen * (zeilenlaenge + 2) bytes whatever the file holds.
+Dateiinhalt ZeilenLesen(const QString& pfad, int zeilen, qsizetype zeilenlaenge, qint64 grenze);
+
+// The second line of a message about a file that could not be read, saying why in
+// plain words; empty when the file is simply not there.
+QString LesefehlerGrund(const Dateiinhalt& inhalt);
+
+}  // namespace quivora
