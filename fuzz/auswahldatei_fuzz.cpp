@@ -1,8 +1,9 @@
 // Runs the game window's start sequence on arbitrary selection files: the open dialog
-// starts in the file's first line exactly as it stands (up to the first CR or byte 26,
-// not trimmed, every byte read as one Windows-1252 character and written back the
-// same), no box is shown, and cancelling the dialog closes the window. Without a
-// selection file the dialog starts in the fallback folder.
+// starts in the file's first line exactly as it stands (up to the first CR, LF or byte
+// 26 and at most kAuswahlzeileMax bytes, not trimmed; valid UTF-8 with characters beyond
+// ASCII read as UTF-8, anything else every byte as one Windows-1252 character, and
+// either written back the same), no box is shown, and cancelling the dialog closes the
+// window. Without a selection file the dialog starts in the fallback folder.
 #include "game/Spiel.h"
 #include "questions/Win1252.h"
 
@@ -10,6 +11,8 @@
 #include "fuzz/FuzzHilfen.h"
 
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -66,10 +69,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     fuzz::DateiSchreiben(pfad, bytes, "Auswahldatei geschrieben");
 
     qsizetype ende = 0;
-    while (ende < bytes.size() && bytes[ende] != '\r' && bytes[ende] != 26)
+    while (ende < bytes.size() && ende < kAuswahlzeileMax && bytes[ende] != '\r' && bytes[ende] != '\n' &&
+           bytes[ende] != 26)
         ++ende;
+    const QByteArray zeile = bytes.left(ende);
     const QString gelesen = Startordner(ordner.path());
-    Pruefen(gelesen.size() == ende, "die erste Zeile, Zeichen für Byte");
-    Pruefen(NachWin1252(gelesen) == bytes.left(ende), "die erste Zeile, wie sie dasteht");
+    Pruefen(gelesen.size() <= kAuswahlzeileMax, "nie mehr als eine Zeile der Höchstlänge");
+    const bool jenseitsAscii =
+        std::any_of(zeile.begin(), zeile.end(), [](char b) { return static_cast<unsigned char>(b) >= 0x80; });
+    QString alsUtf8 = QString::fromUtf8(zeile);
+    if (jenseitsAscii && alsUtf8.toUtf8() == zeile) {
+        if (alsUtf8.startsWith(QChar(0xFEFF)))
+            alsUtf8.remove(0, 1);
+        Pruefen(gelesen == alsUtf8, "gültiges UTF-8 mit Sonderzeichen als UTF-8 gelesen");
+    } else {
+        Pruefen(gelesen.size() == ende, "die erste Zeile, Zeichen für Byte");
+        Pruefen(NachWin1252(gelesen) == zeile, "die erste Zeile, wie sie dasteht");
+    }
     return 0;
 }

@@ -1,9 +1,13 @@
 // Feeds arbitrary bytes to the winners-list reader and to the ranking: the list always
 // keeps 17 places, nothing crashes, and what the program writes reads back the same.
+// Read through a file, every place holds at most kBestenlistenZeileMax characters and
+// is the start of what the same bytes give in memory.
 #include "fuzz/FuzzHilfen.h"
 #include "questions/Win1252.h"
 #include "winners/Bestenlistendatei.h"
 #include "winners/Rangliste.h"
+
+#include <QTemporaryDir>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -53,6 +57,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     for (const QString& platz : plaetze)
         Pruefen(RangSchluessel(platz) >= 0, "jeder Platz hat einen Rang");
     SchreibenUndLesen(plaetze);
+
+    static QTemporaryDir ordner;
+    static const QString pfad = ordner.filePath(kBestenlistenDatei);
+    fuzz::DateiSchreiben(pfad, QByteArrayView(datei.data(), static_cast<qsizetype>(datei.size())), "Liste geschrieben");
+    QStringList ausDatei = BestenlistePlatzhalter();
+    ausDatei[16] = QStringLiteral("Platz 16");
+    Pruefen(BestenlisteLaden(pfad, ausDatei), "die Listendatei lässt sich laden");
+    Pruefen(ausDatei.size() == kBestenlistenPlaetze && ausDatei[16] == plaetze[16], "17 Plätze, Platz 16 bleibt");
+    for (int i = 0; i < kGespeichertePlaetze; ++i) {
+        Pruefen(ausDatei[i].size() <= kBestenlistenZeileMax, "jeder Platz höchstens eine Zeile der Höchstlänge");
+        Pruefen(plaetze[i].startsWith(ausDatei[i]), "aus der Datei der Anfang des Platzes");
+        Pruefen(ausDatei[i].size() == std::min<qsizetype>(plaetze[i].size(), kBestenlistenZeileMax),
+                "gekürzt nur auf die Höchstlänge");
+    }
 
     // Ranking a new result into that list.
     const QString eintrag = EintragBilden(betrag, NamenAuffuellen(NameBereinigt(QString::fromUtf8(name))),

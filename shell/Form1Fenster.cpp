@@ -2,6 +2,7 @@
 
 #include "game/Menuebefehle.h"
 #include "game/Spiel.h"
+#include "questions/Win1252.h"
 #include "shell/Abgleich.h"
 #include "shell/Plattform.h"
 #include "shell/Spielflaeche.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 #include <QValidator>
 #include <QWindow>
 
@@ -27,27 +29,59 @@
 namespace quivora {
 namespace {
 
-// The typing limit of an edit field: typing may not make the text longer than the
-// limit, but a longer text set by the program (the name prompt) is shown whole and
-// may be shortened.
+// The typing limit of an edit field, for typing and pasting alike: what is inserted is
+// cut so that the text stays within the limit, but a longer text set by the program
+// (the name prompt) is shown whole and may be shortened. Characters that the list file's
+// Windows-1252 cannot hold are left out, with a short hint at the field.
 class Schreibgrenze : public QValidator {
 public:
-    explicit Schreibgrenze(QLineEdit* feld) : QValidator(feld)
+    explicit Schreibgrenze(QLineEdit* feld) : QValidator(feld), feld_(feld)
     {
-        connect(feld, &QLineEdit::textChanged, this, [this](const QString& text) { bisher_ = text.size(); });
+        connect(feld, &QLineEdit::textChanged, this, [this](const QString& text) { bisher_ = text; });
     }
     int Grenze = 0;  // 0 = none
 
-    // Called with the text as it would be after the change, before the field takes it.
-    State validate(QString& eingabe, int&) const override
+    // Sets the program's own text, which neither limit touches.
+    void TextSetzen(const QString& text)
     {
-        if (Grenze <= 0 || eingabe.size() <= Grenze || eingabe.size() <= bisher_)
+        vomProgramm_ = true;
+        feld_->setText(text);
+        vomProgramm_ = false;
+    }
+
+    // Called with the text as it would be after the change, before the field takes it;
+    // pos is the cursor after the change, at the end of what was inserted.
+    State validate(QString& eingabe, int& pos) const override
+    {
+        if (vomProgramm_)
             return Acceptable;
-        return Invalid;
+        // The change as prefix + inserted + suffix, the suffix being what follows the cursor.
+        const qsizetype nachher = eingabe.size() - pos;
+        if (pos < 0 || nachher < 0 || nachher > bisher_.size())
+            return Acceptable;
+        qsizetype vorher = 0;
+        const qsizetype vorherMax = std::min<qsizetype>(pos, bisher_.size() - nachher);
+        while (vorher < vorherMax && eingabe[vorher] == bisher_[vorher])
+            ++vorher;
+        QString eingefuegt = eingabe.mid(vorher, pos - vorher);
+        const qsizetype laenge = eingefuegt.size();
+        eingefuegt.removeIf([](QChar c) { return c.isSurrogate() || !Win1252Darstellbar(QString(c)); });
+        if (eingefuegt.size() < laenge)
+            QToolTip::showText(feld_->mapToGlobal(QPoint(0, feld_->height())),
+                               QStringLiteral("Dieses Zeichen kann die Bestenliste nicht speichern."), feld_);
+        if (Grenze > 0)
+            eingefuegt.truncate(std::max<qsizetype>(0, Grenze - vorher - nachher));
+        if (eingefuegt.isEmpty() && laenge > 0 && vorher + nachher == bisher_.size())
+            return Invalid;  // nothing of it may go in, and nothing was replaced
+        eingabe = eingabe.left(vorher) + eingefuegt + eingabe.right(nachher);
+        pos = static_cast<int>(vorher + eingefuegt.size());
+        return Acceptable;
     }
 
 private:
-    qsizetype bisher_ = 0;  // length of the text the field holds
+    QLineEdit* feld_;
+    QString bisher_;  // the text the field holds
+    bool vomProgramm_ = false;
 };
 
 // The key code that the handlers know (the Windows virtual key), 0 for keys they never see.
@@ -328,7 +362,7 @@ void Form1Fenster::FensterelementeZeichnen()
     TextfarbeAngleichen(namenEingabe_, feld.Font);
     static_cast<Schreibgrenze*>(schreibgrenze_)->Grenze = feld.MaxLength;
     if (namenEingabe_->text() != feld.Caption)
-        namenEingabe_->setText(feld.Caption);
+        static_cast<Schreibgrenze*>(schreibgrenze_)->TextSetzen(feld.Caption);
 }
 
 void Form1Fenster::MenueZeichnen()

@@ -5,10 +5,14 @@
 #include "questions/Fehler.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QClipboard>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -307,6 +311,58 @@ TEST_F(SpielfensterTest, NamensfeldBegrenztNurDasTippen)
     // What the player typed reaches the model before the next handler runs.
     Fenster().Ereignis([] {});
     EXPECT_EQ(Modell().NamenEingabe.Caption, QStringLiteral("Annabella Muste"));
+}
+
+// A paste is held to the limit as typing is, and characters the list file cannot hold
+// stay out with a hint; the prompt itself may still be shortened.
+TEST_F(SpielfensterTest, NamensfeldHaeltAuchEingefuegtesInDenGrenzen)
+{
+    auto* feld = static_cast<QLineEdit*>(Fenster().Fenstersteuerelement(QStringLiteral("NamenEingabe")));
+    const QString prompt = QStringLiteral("Gib hier deinen Namen ein!");
+    struct Fall {
+        const char* name;
+        QString vorher;   // the field's text; the prompt is wholly selected, any other text not
+        QString einfuegen;
+        QString nachher;
+        bool hinweis;
+    };
+    const Fall faelle[] = {
+        {"20 Zeichen über den Prompt", prompt, QStringLiteral("Maximiliane Musterfr"), QStringLiteral("Maximiliane Mus"), false},
+        {"100 000 Zeichen über den Prompt", prompt, QString(100000, u'x'), QString(15, u'x'), false},
+        {"an einen Namen angehängt", QStringLiteral("Anna"), QStringLiteral("-Lena Mustermann"), QStringLiteral("Anna-Lena Muste"), false},
+        {"Zeichen außerhalb von Windows-1252", prompt, QStringLiteral("Zoë Жук 😀 Li"), QStringLiteral("Zoë   Li"), true},
+        {"nur solche Zeichen", QStringLiteral("Ann"), QStringLiteral("Ж"), QStringLiteral("Ann"), true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QToolTip::hideText();
+        Modell().NamenEingabe.Caption = f.vorher;
+        Modell().NamenEingabe.Show();
+        Modell().NamenEingabe.FokusAnfordern = true;
+        Fenster().Zeichnen();
+        if (f.vorher == prompt)
+            feld->selectAll();
+        else
+            feld->end(false);
+        QGuiApplication::clipboard()->setText(f.einfuegen);
+        QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(feld->text(), f.nachher);
+        EXPECT_EQ(QToolTip::isVisible(), f.hinweis);
+        if (f.hinweis) {
+            EXPECT_EQ(QToolTip::text(), QStringLiteral("Dieses Zeichen kann die Bestenliste nicht speichern."));
+        }
+        Modell().NamenEingabe.Caption = feld->text();
+    }
+    QKeyEvent getippt(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("Ж"));
+    QApplication::sendEvent(feld, &getippt);
+    EXPECT_EQ(feld->text(), QStringLiteral("Ann")) << "typed, too";
+
+    // The prompt, longer than the limit, can still be shortened.
+    Modell().NamenEingabe.Caption = prompt;
+    Fenster().Zeichnen();
+    feld->end(false);
+    QTest::keyClick(feld, Qt::Key_Backspace);
+    EXPECT_EQ(feld->text(), prompt.chopped(1));
 }
 
 TEST_F(SpielfensterTest, GewinnerlisteKlapptAufUndEineWahlErreichtDenHandler)
