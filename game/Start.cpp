@@ -160,10 +160,14 @@ QString AuswahlzeileDekodieren(QByteArrayView bytes)
         ++ende;
     const QByteArrayView zeile = bytes.first(ende);
     if (std::any_of(zeile.begin(), zeile.end(), [](char b) { return static_cast<unsigned char>(b) >= 0x80; })) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         QString text = utf8.decode(zeile);
-        if (!utf8.hasError())
+        if (!utf8.hasError()) {
+            if (text.startsWith(QChar(0xFEFF)))  // the mark some editors put first
+                text.remove(0, 1);
             return text;
+        }
     }
     return VonWin1252(zeile);
 }
