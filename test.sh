@@ -20,13 +20,19 @@ ctest_kurz() {
   return $rc
 }
 
-# Logic tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test under AddressSanitizer and UndefinedBehaviorSanitizer: the logic, the
+# offscreen widgets and the real-window journeys. Built with clang: GCC 12's vptr check
+# miscompiles lambdas that capture this together with a member pointer, which the
+# windows use throughout. Leaks inside the system's graphics libraries are not ours to
+# mend and are suppressed (tests/lsan.supp); every other leak fails the run.
 if [ "${QUIVORA_OHNE_SANITIZER:-0}" != 1 ]; then
-  echo "== Logik mit ASan/UBSan =="
-  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUIVORA_NUR_LOGIK=ON -DQUIVORA_BENCH=OFF \
-    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" >/dev/null \
+  echo "== Alles mit ASan/UBSan =="
+  grep -qs 'CMAKE_CXX_COMPILER:[A-Z]*=.*clang' build-asan/CMakeCache.txt || rm -rf build-asan
+  CC=clang CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUIVORA_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" >/dev/null \
     && cmake --build build-asan -j"$jobs" >/dev/null \
-    && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest_kurz build-asan -j"$jobs" \
+    && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+       UBSAN_OPTIONS=print_stacktrace=1 ctest_kurz build-asan -j"$jobs" \
     || { echo "Sanitizer-Lauf fehlgeschlagen"; fehler=1; }
 fi
 

@@ -32,13 +32,15 @@ warte_auf_farbe 20 190 "255,255,255" 5
 schuss zweites_spiel
 # No games left: the button asks for the name, the name field appears with its prompt.
 klick $NOCHMAL
-sleep 0.3
+schuss_intern
+erwarte_farbe 480 508 "255,255,255" "Namensfeld"
 tippen "Klasse 7b"
 schuss name
 taste Return
 menuebefehl 2 2   # Bestenliste > speichern
+liste_da() { [ -n "$(find "$XDG_CONFIG_HOME" -name QVBestenliste.TXT)" ]; }
+warte_bis 10 "keine Bestenliste gespeichert" liste_da
 LISTE="$(find "$XDG_CONFIG_HOME" -name QVBestenliste.TXT | head -n 1)"
-[ -n "$LISTE" ] || fehlschlag "keine Bestenliste gespeichert"
 grep -a -q "Klasse 7b" "$LISTE" || fehlschlag "der Name fehlt in der Liste: $(cat "$LISTE")"
 grep -a -q "300" "$LISTE" || fehlschlag "der Gesamtgewinn 300 fehlt in der Liste: $(cat "$LISTE")"
 [ "$(wc -l < "$LISTE")" -eq 16 ] || fehlschlag "die Liste hat nicht 16 Zeilen"
@@ -57,11 +59,12 @@ rm -f "$LISTE"
 cp "$ARBEIT/erste_liste.txt" "$LISTE"
 spiel_starten /B2 "/D$ARBEIT/alle_richtig.txt"
 menuebefehl 2 1   # Bestenliste > anzeigen
-sleep 0.3
-schuss liste_angezeigt
+schuss_intern
 erwarte_farbe 300 60 "255,255,255" "aufgeklappte Liste"
+schuss liste_angezeigt
 taste Escape
 rm -f "$LISTE"
 menuebefehl 2 2
+warte_bis 10 "keine Bestenliste gespeichert" test -f "$LISTE"
 cmp -s "$LISTE" "$ARBEIT/erste_liste.txt" || fehlschlag "die geladene Liste weicht ab: $(cat "$LISTE")"
 echo "ok"

@@ -58,8 +58,8 @@ menuebefehl 1 4   # Datei > Speichern unter
 warte_auf_fenster '^Speichern unter$' 10 >/dev/null
 tippen "$ARBEIT/fragen.txt"
 taste Return
-sleep 0.5
-grep -a -q "FZ1=Neue Frage zum Rhein" "$ARBEIT/fragen.txt" || fehlschlag "die geänderte Frage fehlt: $(cat -A "$ARBEIT/fragen.txt")"
+warte_bis 10 "die geänderte Frage fehlt: $(cat -A "$ARBEIT/fragen.txt")" \
+  grep -a -q "FZ1=Neue Frage zum Rhein" "$ARBEIT/fragen.txt"
 python3 - "$ARBEIT/fragen.txt" <<'PY' || fehlschlag "gespeicherte Datei: $(cat -A "$ARBEIT/fragen.txt")"
 import sys
 t = open(sys.argv[1], "rb").read().decode("cp1252").split("\r\n")

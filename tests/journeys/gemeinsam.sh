@@ -93,21 +93,45 @@ pixel() {
     | tail -n 1 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
 }
 
-# Waits until client pixel (x, y) has colour "r,g,b", at most $4 seconds.
+# True when colour $1 is one of the colours "r,g,b|r,g,b|…" in $2.
+farbe_passt() {
+  [[ "|$2|" == *"|$1|"* ]]
+}
+
+# Waits until client pixel (x, y) has colour "r,g,b" (or one of "r,g,b|r,g,b"), at most
+# $4 seconds.
 warte_auf_farbe() {
   local grenze=$(( $(date +%s) + ${4:-10} ))
   while :; do
     schuss_intern
-    [ "$(pixel "$1" "$2")" = "$3" ] && return 0
+    farbe_passt "$(pixel "$1" "$2")" "$3" && return 0
     [ "$(date +%s)" -ge "$grenze" ] && fehlschlag "Pixel ($1,$2) ist $(pixel "$1" "$2"), erwartet $3"
     sleep 0.1
   done
 }
 
+# Checks that client pixel (x, y) has colour "r,g,b" ($4 names it): in the last
+# screenshot, or, while the window is still catching up (an animation, a slow sanitizer
+# build), in a new one every 0.1 s, for at most $FRIST seconds (default 10).
 erwarte_farbe() {
-  local ist
-  ist="$(pixel "$1" "$2")"
-  [ "$ist" = "$3" ] || fehlschlag "${4:-Pixel} ($1,$2) ist $ist, erwartet $3"
+  local ist grenze=$(( $(date +%s) + ${FRIST:-10} ))
+  while :; do
+    ist="$(pixel "$1" "$2")"
+    farbe_passt "$ist" "$3" && return 0
+    [ "$(date +%s)" -ge "$grenze" ] && fehlschlag "${4:-Pixel} ($1,$2) ist $ist, erwartet $3"
+    sleep 0.1
+    schuss_intern
+  done
+}
+
+# Waits until the command succeeds, at most $1 seconds; $2 says what is awaited.
+warte_bis() {
+  local grenze=$(( $(date +%s) + $1 )) was="$2"
+  shift 2
+  until "$@" >/dev/null 2>&1; do
+    [ "$(date +%s)" -ge "$grenze" ] && fehlschlag "$was"
+    sleep 0.1
+  done
 }
 
 klick() {

@@ -19,8 +19,11 @@ for stufe in $(seq 1 15); do
   klick $RICHTIG
   schuss_intern
   erwarte_farbe 560 430 "0,255,0" "richtige Antwort grün (Frage $stufe)"
-  # The prize pointer climbs to the row of the new level, one pixel per tick.
-  warte_auf_farbe 633 $((ZEIGER[stufe] + 10)) "255,255,39" 10
+  # The prize pointer climbs to the row of the new level, one pixel per tick. Arriving on
+  # the 32 000 € row, it brings the safety pointer there, which may cover its left edge.
+  farbe="255,255,39"
+  [ "$stufe" = 10 ] && farbe="255,255,39|127,255,127"
+  warte_auf_farbe 633 $((ZEIGER[stufe] + 10)) "$farbe" 10
   [ "$stufe" = 1 ] && schuss erste_stufe
   [ "$stufe" = 6 ] && erwarte_farbe 633 315 "127,255,127" "Sicherheitszeiger bei 1.000 €"
   [ "$stufe" = 11 ] && erwarte_farbe 633 188 "127,255,127" "Sicherheitszeiger bei 32.000 €"
