@@ -4,6 +4,7 @@
 #include "shell/Kunstwerk.h"
 #include "shell/Plattform.h"
 
+#include <QHash>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -125,9 +126,8 @@ void TextMalen(QPainter& p, const Steuerelement& s, const Ebene& ebene)
     p.setPen(QtFarbe(s.Font.Farbe_));
     const int flags = Qt::AlignTop | Qt::TextExpandTabs | (ebene.links ? Qt::AlignLeft : Qt::AlignHCenter);
     if (ebene.satz) {
-        const QFont schrift = QtSchrift(s.Font);
-        const Textsatz satz = TextSetzen(s.Caption, schrift, r.size());
-        p.setFont(Satzschrift(schrift, satz));
+        const Textsatz satz = Spielflaeche::Satz(s);
+        p.setFont(Satzschrift(QtSchrift(s.Font), satz));
         p.drawText(r, flags, satz.Zeilen.join(u'\n'));
     } else {
         p.setFont(QtSchrift(s.Font));
@@ -154,7 +154,18 @@ Spielflaeche::Spielflaeche(const Form1Modell& modell, QWidget* eltern) : QWidget
 
 Textsatz Spielflaeche::Satz(const Steuerelement& label)
 {
-    return TextSetzen(label.Caption, QtSchrift(label.Font), Rechteck(label).size());
+    // The screen is drawn again at every tick of the pointer's climb; a text set once is
+    // kept, as a large chosen font may take many sizes to try.
+    static QHash<QString, Textsatz> gesetzt;
+    const QFont schrift = QtSchrift(label.Font);
+    const QSize rahmen = Rechteck(label).size();
+    const QString schluessel =
+        QStringLiteral("%1|%2x%3|").arg(schrift.key()).arg(rahmen.width()).arg(rahmen.height()) + label.Caption;
+    if (const auto gefunden = gesetzt.constFind(schluessel); gefunden != gesetzt.cend())
+        return *gefunden;
+    if (gesetzt.size() > 64)
+        gesetzt.clear();
+    return gesetzt[schluessel] = TextSetzen(label.Caption, schrift, rahmen);
 }
 
 QStringList Spielflaeche::Stapelfolge()
