@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QClipboard>
 #include <QCursor>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -247,6 +248,15 @@ TEST_F(SpielfensterTest, ZeitgeberLaufenWieImModell)
     Modell().KurzAnzeige.Enabled = false;
     Fenster().Zeichnen();
     EXPECT_FALSE(kurz->isActive());
+}
+
+TEST_F(SpielfensterTest, MenueleisteSchreibtWieIhreMenues)
+{
+    // The window's own small font stays with the window; the bar reads like the menus.
+    const QFontInfo leiste(Fenster().menuBar()->font());
+    const QFontInfo menue(Fenster().Menuebefehl(QStringLiteral("Datei1"))->menu()->font());
+    EXPECT_EQ(leiste.family(), menue.family());
+    EXPECT_EQ(leiste.pixelSize(), menue.pixelSize());
 }
 
 TEST_F(SpielfensterTest, MenueleisteFolgtDemModell)
