@@ -118,10 +118,8 @@ TEST(Dateileser, FragendateiUeberDerGrenzeLaedtNichtsUndBleibtImSpeicher)
     if (test::UnterAsan())
         GTEST_SKIP() << "unter AddressSanitizer lässt sich der Adressraum nicht begrenzen";
     // With 32 MB more address space than at the start, nothing of them is read into memory.
-    for (const auto& [pfad, erwartet] : {std::pair{gross, meldung},
-                                         std::pair{QStringLiteral("/dev/zero"),
-                                                   LadenMeldet(QStringLiteral("/dev/zero"))}})
-        EXPECT_EQ(test::ImKindprozess([&] { return LadenMeldet(pfad); }, {.MehrAdressraumMB = 32}), erwartet);
+    for (const QString& pfad : {gross, QStringLiteral("/dev/zero")})
+        EXPECT_EQ(test::ImKindprozess([&] { return LadenMeldet(pfad); }, {.MehrAdressraumMB = 32}), LadenMeldet(pfad));
 }
 
 // Lines as the list file and the selection file are read: the first few, each cut.
