@@ -209,6 +209,10 @@ void DateiSpeichern(const QString& pfad, QByteArrayView inhalt, const Schreibweg
     if (vorhanden && !S_ISREG(alt.st_mode))
         throw SpeicherFehler(5, pfad, QStringLiteral("unter diesem Namen keine gewöhnliche Datei steht"), true);
 
+    // A write-protected file stays as it is, even where the folder would let it be replaced.
+    if (vorhanden && ::access(name.constData(), W_OK) != 0 && (errno == EACCES || errno == EPERM))
+        throw SpeicherFehler(5, pfad, Grund(EACCES, false), true);
+
     QByteArray vorlage = QFile::encodeName(QFileInfo(ziel).absolutePath() + QStringLiteral("/.") + QFileInfo(ziel).fileName() +
                                            QStringLiteral(".XXXXXX"));
     Deskriptor neu(::mkostemp(vorlage.data(), O_CLOEXEC));

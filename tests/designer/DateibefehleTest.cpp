@@ -202,8 +202,8 @@ TEST(Speichern, SchreibgeschuetzterOrdnerMeldet105MitGrundOderSchreibtDieDateiAn
         } catch (const EinAusgabeFehler& f) {
             EXPECT_TRUE(dateiGesperrt);
             EXPECT_EQ(f.Nummer(), 105);
-            EXPECT_EQ(f.Text(), QStringLiteral("I/O-Fehler 105.\nDie Datei „%1“ wurde nicht gespeichert, weil der "
-                                               "Ordner schreibgeschützt ist.")
+            EXPECT_EQ(f.Text(), QStringLiteral("I/O-Fehler 105.\nDie Datei „%1“ wurde nicht gespeichert, weil die "
+                                               "Datei schreibgeschützt ist.")
                                     .arg(pfad));
         }
         EXPECT_EQ(u.bestand.Thema, "Neu");

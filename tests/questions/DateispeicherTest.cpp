@@ -215,7 +215,7 @@ TEST_F(KleinerDatentraeger, VollerDatentraegerLaesstDieAlteDateiGanzUndMeldetEs)
     EXPECT_EQ(Lesen(pfad), Inhalt(16244, 'b'));
 }
 
-TEST(Dateispeicher, SchreibgeschuetzterOrdnerMitBeschreibbarerDateiSpeichertAnOrt)
+TEST(Dateispeicher, SchreibschutzVonOrdnerUndDatei)
 {
     const QByteArray alt = Inhalt(2471, 'a');
     const QByteArray neu = Inhalt(16244, 'b');
@@ -231,8 +231,10 @@ TEST(Dateispeicher, SchreibgeschuetzterOrdnerMitBeschreibbarerDateiSpeichertAnOr
         {"beschreibbare Datei", true, 0640, -2, "", ""},
         {"Fehler mitten im Schreiben", true, 0640, 8192, "Kapazität der Diskette/Festplatte erschöpft.", "kein Platz"},
         {"Fehler beim Sync", true, 0640, -1, "Kapazität der Diskette/Festplatte erschöpft.", "kein Platz"},
-        {"schreibgeschützte Datei", true, 0440, -2, "Dateizugriff verweigert.", "der Ordner schreibgeschützt ist"},
+        {"schreibgeschützte Datei", true, 0440, -2, "Dateizugriff verweigert.", "die Datei schreibgeschützt ist"},
         {"keine Datei", false, 0, -2, "Dateizugriff verweigert.", "der Ordner schreibgeschützt ist"},
+        {"schreibgeschützte Datei im offenen Ordner", true, 0440, -2, "Dateizugriff verweigert.",
+         "die Datei schreibgeschützt ist"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -242,7 +244,7 @@ TEST(Dateispeicher, SchreibgeschuetzterOrdnerMitBeschreibbarerDateiSpeichertAnOr
             Anlegen(pfad, alt);
             ASSERT_TRUE(test::FuerNiemand(pfad, f.dateirechte));
         }
-        ASSERT_TRUE(test::FuerNiemand(ordner.path(), 0555));
+        ASSERT_TRUE(test::FuerNiemand(ordner.path(), std::string_view(f.name).ends_with("offenen Ordner") ? 0755 : 0555));
         const QString text = test::ImKindprozess(
             [&] {
                 return Speichern(pfad, neu,
