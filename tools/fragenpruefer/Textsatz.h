@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace quivora::pruefer {
+
+// The labels of the game screen that show a question's texts.
+enum class Textfeld { Frage, Antwort, AntwortD };
+
+// How the game screen sets a text in its label: the rows drawn, the font size used,
+// and whether rows had to be cut.
+struct Satz {
+    QStringList Zeilen;
+    int Punkte = 10;
+    bool Verkleinert = false;
+    bool Abgeschnitten = false;
+};
+
+// The one place where the checker asks how the game draws a text (game fonts, label
+// sizes, wrapping). Needs a QGuiApplication.
+Satz TextSetzen(const QString& text, Textfeld feld);
+
+}  // namespace quivora::pruefer
