@@ -337,6 +337,18 @@ QString Zusammenfassen(const std::vector<Tabellenfrage>& fragen, QString Tabelle
 
 }  // namespace
 
+std::vector<QStringList> CsvZellen(QByteArrayView bytes)
+{
+    const Text text = Dekodieren(bytes);
+    std::vector<Datensatz> saetze;
+    QString fehler;
+    std::vector<QStringList> zellen;
+    if (Zerlegen(text.Inhalt, TrennerErkennen(text.Inhalt), saetze, fehler))
+        for (const Datensatz& s : saetze)
+            zellen.push_back(s.Zellen);
+    return zellen;
+}
+
 CsvEinlesung CsvEinlesen(QByteArrayView bytes, const QString& titel, const QString& ersatztitel)
 {
     CsvEinlesung e;

@@ -39,6 +39,10 @@ struct CsvEinlesung {
 // when neither gives one.
 CsvEinlesung CsvEinlesen(QByteArrayView bytes, const QString& titel, const QString& ersatztitel);
 
+// The table's cells, row by row, as CsvEinlesen sees them (decoded, separator detected);
+// empty when a quote is never closed.
+std::vector<QStringList> CsvZellen(QByteArrayView bytes);
+
 // The question file in the designer's layout. Rows whose topic or author differs from
 // the file's keep theirs in remark lines before their section, which the game skips.
 QByteArray CsvAlsFragendatei(const CsvEinlesung& einlesung);
