@@ -178,13 +178,21 @@ TEST(TabelleEinlesen, FehlerhafteZeilenMitZeilennummer)
 TEST(TabelleEinlesen, ZeichenOhnePlatzInDerFragendateiMitZeileUndSpalte)
 {
     const CsvEinlesung e = Einlesen(Utf8("Frage;Richtig;Falsch 1;Falsch 2;Falsch 3;Stufe\n"
-                                         "Wie groß ist π ungefähr?;3,14;2,72;1,41;1,73;1\n"));
-    ASSERT_EQ(e.Fragen.size(), 1u);
-    ASSERT_EQ(e.Ersetzungen.size(), 1);
-    EXPECT_TRUE(e.Ersetzungen[0].startsWith(QStringLiteral("Zeile 2, Spalte „Frage“: „π“ wird zu „")))
-        << e.Ersetzungen[0].toStdString();
-    EXPECT_TRUE(Win1252Darstellbar(e.Fragen[0].Inhalt.FZ1));
+                                         "Wie groß ist π ungefähr?;3,14;2,72;1,41;1,73;1\n"
+                                         "Wie viel ist 3 − 5?;−2;2;8;−8;2\n"));
+    ASSERT_EQ(e.Fragen.size(), 2u);
+    EXPECT_EQ(e.Ersetzungen,
+              (QStringList{QStringLiteral("Zeile 2, Spalte „Frage“: „π“ hat keinen Ersatz und wird zu „?“ (die "
+                                          "Fragendatei kann das Zeichen nicht speichern)."),
+                           QStringLiteral("Zeile 3, Spalte „Frage“: „−“ wird zu „-“ (die Fragendatei kann das Zeichen "
+                                          "nicht speichern)."),
+                           QStringLiteral("Zeile 3, Spalte „Richtig“: „−“ wird zu „-“ (die Fragendatei kann das Zeichen "
+                                          "nicht speichern)."),
+                           QStringLiteral("Zeile 3, Spalte „Falsch 3“: „−“ wird zu „-“ (die Fragendatei kann das Zeichen "
+                                          "nicht speichern).")}));
+    EXPECT_EQ(e.Fragen[0].Inhalt.FZ1, QStringLiteral("Wie groß ist ? ungefähr?"));
     EXPECT_EQ(e.Fragen[0].Inhalt.Antwort[1], QStringLiteral("13,14"));  // the comma is no separator here
+    EXPECT_EQ(e.Fragen[1].Inhalt.FZ1, QStringLiteral("Wie viel ist 3 - 5?"));
 }
 
 // A long question is split into lines where the question label wraps it, so that each

@@ -1,9 +1,9 @@
 #include "tools/fragenpruefer/Tabelle.h"
 
 #include "game/Spielzustand.h"
+#include "questions/Ersatzzeichen.h"
 #include "questions/Textregeln.h"
 #include "questions/Win1252.h"
-#include "tools/fragenpruefer/Zeichenersatz.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -311,12 +311,16 @@ private:
         if (fremd.isEmpty())
             return text;
         QStringList teile;
-        for (const char32_t z : fremd)
-            teile << QStringLiteral("„%1“ wird zu „%2“").arg(QString::fromUcs4(&z, 1), Ersatzzeichen(z));
-        e_.Ersetzungen << QStringLiteral("Zeile %1, Spalte „%2“: %3 (die Fragendatei kann das Zeichen nicht speichern).")
+        for (const char32_t z : fremd) {
+            const QString ersatz = Ersatzzeichen(z);
+            teile << (ersatz.isEmpty() ? QStringLiteral("„%1“ hat keinen Ersatz und wird zu „?“").arg(QString::fromUcs4(&z, 1))
+                                       : QStringLiteral("„%1“ wird zu „%2“").arg(QString::fromUcs4(&z, 1), ersatz));
+        }
+        e_.Ersetzungen << QStringLiteral("Zeile %1, Spalte „%2“: %3 (die Fragendatei kann %4 nicht speichern).")
                               .arg(satz_->Zeile)
-                              .arg(Kopf(s), teile.join(QStringLiteral(", ")));
-        return MitErsatzzeichen(text);
+                              .arg(Kopf(s), teile.join(QStringLiteral(", ")),
+                                   fremd.size() == 1 ? QStringLiteral("das Zeichen") : QStringLiteral("diese Zeichen"));
+        return Speicherbar(text);
     }
 
     const std::map<Spalte, int>& spalten_;
@@ -336,6 +340,16 @@ QString Zusammenfassen(const std::vector<Tabellenfrage>& fragen, QString Tabelle
 }
 
 }  // namespace
+
+QString Speicherbar(const QString& text)
+{
+    QString ergebnis;
+    for (const char32_t z : MitErsatzzeichen(text).toUcs4()) {
+        const QString einzeln = QString::fromUcs4(&z, 1);
+        ergebnis += Win1252Darstellbar(einzeln) ? einzeln : QStringLiteral("?");
+    }
+    return ergebnis;
+}
 
 std::vector<QStringList> CsvZellen(QByteArrayView bytes)
 {

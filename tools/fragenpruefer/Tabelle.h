@@ -43,6 +43,10 @@ CsvEinlesung CsvEinlesen(QByteArrayView bytes, const QString& titel, const QStri
 // empty when a quote is never closed.
 std::vector<QStringList> CsvZellen(QByteArrayView bytes);
 
+// The text with every character a question file cannot hold replaced by its stand-in,
+// or by "?" where there is none.
+QString Speicherbar(const QString& text);
+
 // The question file in the designer's layout. Rows whose topic or author differs from
 // the file's keep theirs in remark lines before their section, which the game skips.
 QByteArray CsvAlsFragendatei(const CsvEinlesung& einlesung);

@@ -6,7 +6,6 @@
 #include "tools/fragenpruefer/Pruefung.h"
 #include "tools/fragenpruefer/Schreiben.h"
 #include "tools/fragenpruefer/Tabelle.h"
-#include "tools/fragenpruefer/Zeichenersatz.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -183,8 +182,8 @@ int main(int argc, char* argv[])
         QFile eingabe(aufruf.Datei);
         if (!QFileInfo(aufruf.Datei).isFile() || !eingabe.open(QIODevice::ReadOnly))
             return Aufruffehler(QStringLiteral("die Tabelle %1 lässt sich nicht lesen.").arg(aufruf.Datei));
-        const CsvEinlesung t = CsvEinlesen(eingabe.readAll(), MitErsatzzeichen(aufruf.Titel),
-                                           MitErsatzzeichen(QFileInfo(aufruf.Datei).completeBaseName()));
+        const CsvEinlesung t = CsvEinlesen(eingabe.readAll(), Speicherbar(aufruf.Titel),
+                                           Speicherbar(QFileInfo(aufruf.Datei).completeBaseName()));
         gesperrt = t.Fragen.empty() || ((!t.Fehler.isEmpty() || !t.Ersetzungen.isEmpty()) && !aufruf.Trotzdem);
         fragendatei = CsvAlsFragendatei(t);
         ergebnis = PruefenBytes(fragendatei, aufruf.Datei);
