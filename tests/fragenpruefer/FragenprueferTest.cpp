@@ -260,6 +260,30 @@ TEST_F(Fragenpruefer, HinweiseAufStillFalschGeladenes)
     }
 }
 
+// Texts the game screen cannot show whole: one answer fits its field, one does not; a
+// question of three lines fits, one that wraps into a fourth row does not.
+TEST_F(Fragenpruefer, TexteDieAufDemSpielschirmNichtPassen)
+{
+    const QString lang = QStringLiteral("Welches Land grenzt an die meisten anderen Länder Europas, wenn man "
+                                        "die Kleinstaaten mitzählt?");
+    const QString datei = QStringLiteral("[Thema]\nFragen=2\n") +
+                          Abschnitt(1, QStringLiteral("Wo fließt der Rhein?"))
+                              .replace(QStringLiteral("FZ2=\n"), QStringLiteral("FZ2=zweite Zeile\n"))
+                              .replace(QStringLiteral("FZ3=\n"), QStringLiteral("FZ3=dritte Zeile\n"))
+                              .replace(QStringLiteral("=0b"), QStringLiteral("=0Die Bundesrepublik Deutschland mit der Hauptstadt Berlin")) +
+                          Abschnitt(2, lang)
+                              .replace(QStringLiteral("FZ2=\n"), QStringLiteral("FZ2=zweite Zeile\n"))
+                              .replace(QStringLiteral("FZ3=\n"), QStringLiteral("FZ3=dritte Zeile\n"));
+    const Lauf lauf = Starten({QStringLiteral("--json"), Ablegen(QStringLiteral("breit.txt"), Datei(datei))});
+    EXPECT_EQ(lauf.Rueckgabe, 0);
+    EXPECT_EQ(lauf.Hinweise().filter(QStringLiteral("Spielschirm")),
+              (QStringList{QStringLiteral("Frage 1: die Antwort 2 „Die Bundesrepublik Deutschland mit der Hauptstadt "
+                                          "Berlin“ passt nicht in ihr Feld auf dem Spielschirm und wird abgeschnitten, "
+                                          "die Klasse sieht nicht alles. Bitte kürzen oder auf zwei Zeilen verteilen."),
+                           QStringLiteral("Frage 2: der Fragetext braucht auf dem Spielschirm 4 Zeilen und wird "
+                                          "abgeschnitten, die Klasse sieht nicht alles. Bitte kürzen.")}));
+}
+
 // How many complete games a file carries: by the best assignment of questions to games,
 // and by the game's random draw, which may spend a question that fits everywhere early.
 TEST_F(Fragenpruefer, SpieleHintereinanderBisEineStufeLeerIst)

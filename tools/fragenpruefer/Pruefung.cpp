@@ -103,6 +103,7 @@ Pruefergebnis PruefenBytes(const std::optional<QByteArray>& bytes, const QString
                 ++ergebnis.FragenJeStufe[static_cast<size_t>(stufe)];
         }
     }
+    ergebnis.Hinweise << BreitenHinweise(bestand);
     ergebnis.Spiele = SpielbarkeitErmitteln(bestand);
     if (ergebnis.Meldungen.isEmpty())
         ergebnis.Hinweise << SpielbarkeitHinweise(ergebnis.Spiele);

@@ -61,6 +61,10 @@ QStringList HinweiseErmitteln(QByteArrayView bytes, const LadeProtokoll& protoko
 void KodierungPruefen(QByteArrayView bytes, QStringList& hinweise);
 void ZeilenendenPruefen(QByteArrayView bytes, QStringList& hinweise);
 
+// Questions and answers that the game screen cannot show whole at its normal size,
+// measured with the game's fonts, label sizes and wrapping.
+QStringList BreitenHinweise(const Fragenbestand& bestand);
+
 Spielbarkeit SpielbarkeitErmitteln(const Fragenbestand& bestand);
 QStringList SpielbarkeitHinweise(const Spielbarkeit& spielbarkeit);
 

@@ -180,11 +180,13 @@ QStringList SpielbarkeitHinweise(const Spielbarkeit& s)
                                                 .arg(QStringList(stufen.mid(0, stufen.size() - 1)).join(QStringLiteral(", ")),
                                                      stufen.back(), fragen);
     return {QStringLiteral("Kein ganzes Spiel möglich: ein Spiel braucht 15 verschiedene Fragen, eine für jeden Betrag "
-                           "von 0 € bis 500.000 €, den die Spielenden vor der Frage halten. %1, und keine Frage wird in "
-                           "einem Spiel zweimal gestellt, also endet jedes Spiel spätestens dort mit „Keine passenden "
-                           "Fragen mehr.“. Bitte mindestens eine Frage ergänzen, deren Bereich (Min bis Max) eine "
-                           "dieser Stufen enthält.")
-                .arg(wo)};
+                           "von 0 € bis 500.000 €, den die Spielenden vor der Frage halten. %1%2, also endet jedes Spiel "
+                           "spätestens dort mit „Keine passenden Fragen mehr.“. Bitte mindestens eine Frage ergänzen, "
+                           "deren Bereich (Min bis Max) %3 enthält.")
+                .arg(wo,
+                     s.EngpassFragen.empty() ? QString()
+                                             : QStringLiteral(", und keine Frage wird in einem Spiel zweimal gestellt"),
+                     stufen.size() == 1 ? QStringLiteral("diese Stufe") : QStringLiteral("eine dieser Stufen"))};
 }
 
 }  // namespace quivora::pruefer
