@@ -1,10 +1,10 @@
 // fragenpruefer: checks a question file the way the game loads it and explains to the
 // teacher what it would show and what loads silently wrong; converts spreadsheet tables
 // to question files and back, and prints an overview with the answer key.
+#include "questions/Dateispeicher.h"
 #include "questions/Fehler.h"
 #include "questions/Fragenlader.h"
 #include "tools/fragenpruefer/Pruefung.h"
-#include "tools/fragenpruefer/Schreiben.h"
 #include "tools/fragenpruefer/Tabelle.h"
 
 #include <QFile>
@@ -209,7 +209,7 @@ int main(int argc, char* argv[])
         if (pfad->isEmpty())
             continue;
         try {
-            DateiSchreiben(*pfad, inhalt());
+            DateiSpeichern(*pfad, inhalt());
         } catch (const Programmfehler& fehler) {
             Ausgeben(stderr, QStringLiteral("fragenpruefer: %1 lässt sich nicht schreiben: %2\n")
                                  .arg(*pfad, fehler.Text())
