@@ -451,7 +451,7 @@ TEST_F(Fragenpruefer, FalscherAufrufGibtZweiZurueck)
     const QString datei = Ablegen(QStringLiteral("a.txt"), Datei(kBeispiel));
     const QStringList aufrufe[] = {
         {}, {QStringLiteral("--json")}, {QStringLiteral("--xml"), datei}, {datei, datei},
-        {datei, QStringLiteral("--speichern")}};
+        {datei, QStringLiteral("--speichern")}, {QStringLiteral("--trotzdem"), datei}};
     for (const QStringList& argumente : aufrufe) {
         SCOPED_TRACE(argumente.join(u' ').toStdString());
         const Lauf lauf = Starten(argumente);

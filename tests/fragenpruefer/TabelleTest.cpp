@@ -159,7 +159,7 @@ TEST(TabelleEinlesen, FehlerhafteZeilenMitZeilennummer)
     const Fall kopffehler[] = {
         {"Frage fehlt", Utf8("Text;Richtig;Falsch 1;Falsch 2;Falsch 3;Stufe\n"), "Zeile 1: der Kopfzeile fehlt die Spalte „Frage“."},
         {"Falsch 3 und Stufe fehlen", Utf8("Frage;Richtig;Falsch 1;Falsch 2\n"),
-         "Zeile 1: der Kopfzeile fehlt die Spalten „Falsch 3“, „Min“ (oder „Stufe“), „Max“ (oder „Stufe“)."},
+         "Zeile 1: der Kopfzeile fehlen die Spalten „Falsch 3“, „Min“ (oder „Stufe“), „Max“ (oder „Stufe“)."},
         {"beide Antwortformen", Utf8("Frage;Antwort A;Antwort B;Antwort C;Antwort D;Falsch 1;Stufe\n"),
          "Zeile 1: die Kopfzeile hat „Antwort A“ bis „D“ und „Falsch 1“ bis „3“"},
         {"offenes Anführungszeichen", Utf8("Frage;Richtig;Falsch 1;Falsch 2;Falsch 3;Stufe\nF;a;b;c;d;1\n\"F;a;b\n"),

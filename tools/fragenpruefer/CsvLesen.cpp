@@ -437,9 +437,9 @@ CsvEinlesung CsvEinlesen(QByteArrayView bytes, const QString& titel, const QStri
             fehlend << QStringLiteral("„Max“ (oder „Stufe“)");
     }
     if (!fehlend.isEmpty())
-        e.Fehler << QStringLiteral("Zeile %1: der Kopfzeile fehlt %2 %3.")
+        e.Fehler << QStringLiteral("Zeile %1: der Kopfzeile %2 %3.")
                         .arg(kopf.Zeile)
-                        .arg(fehlend.size() == 1 ? QStringLiteral("die Spalte") : QStringLiteral("die Spalten"),
+                        .arg(fehlend.size() == 1 ? QStringLiteral("fehlt die Spalte") : QStringLiteral("fehlen die Spalten"),
                              fehlend.join(QStringLiteral(", ")));
     if (!e.Fehler.isEmpty())
         return e;

@@ -110,10 +110,13 @@ QByteArray TabellenBericht(const CsvEinlesung& t, const QString& datei, bool jso
     liste(QStringLiteral("Zeichen, die die Fragendatei nicht speichern kann"), t.Ersetzungen);
     if (!t.Hinweise.isEmpty())
         liste(QStringLiteral("Hinweise zur Tabelle"), t.Hinweise);
-    if (gesperrt)
+    if (t.Fragen.empty())
+        aus << QStringLiteral("Es wird nichts geschrieben: keine Zeile lässt sich umwandeln.");
+    else if (gesperrt)
         aus << QStringLiteral("Es wird nichts geschrieben. Bitte die Tabelle berichtigen oder mit --trotzdem schreiben "
                               "(dann fehlen die genannten Zeilen, und die Zeichen werden ersetzt).");
-    aus << QStringLiteral("Die Fragendatei aus dieser Tabelle:") << QString();
+    if (!t.Fragen.empty())
+        aus << QStringLiteral("Die Fragendatei aus dieser Tabelle:") << QString();
     return (aus.join(u'\n') + u'\n').toUtf8();
 }
 
@@ -191,7 +194,7 @@ int main(int argc, char* argv[])
         if (aufruf.Json)
             Ausgeben(stdout, AlsJson(ergebnis, {QString::fromUtf8(bericht)}));
         else
-            Ausgeben(stdout, bericht + AlsText(ergebnis));
+            Ausgeben(stdout, t.Fragen.empty() ? bericht : bericht + AlsText(ergebnis));
     } else {
         ergebnis = Pruefen(aufruf.Datei);
         fragendatei = FragenSchreiben(ergebnis.Bestand);
