@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace quivora::pruefer {
 namespace {
 
@@ -27,11 +29,13 @@ public:
         static int argc = 1;
         static char name[] = "tests_fragenpruefer";
         static char* argv[] = {name, nullptr};
-        app_ = new QGuiApplication(argc, argv);
+        app_ = std::make_unique<QGuiApplication>(argc, argv);
     }
+    // Closing the application releases the font database, which the leak check counts.
+    void TearDown() override { app_.reset(); }
 
 private:
-    QGuiApplication* app_ = nullptr;
+    std::unique_ptr<QGuiApplication> app_;
 };
 const auto* const kGui = ::testing::AddGlobalTestEnvironment(new GuiUmgebung);
 
