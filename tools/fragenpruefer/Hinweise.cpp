@@ -80,8 +80,8 @@ QStringList HinweiseErmitteln(QByteArrayView bytes, const LadeProtokoll& protoko
                               const std::optional<QString>& unlesbareZahl)
 {
     QStringList hinweise;
-    KodierungPruefen(bytes, hinweise);
-    ZeilenendenPruefen(bytes, hinweise);
+    if (KodierungPruefen(bytes, hinweise))
+        ZeilenendenPruefen(bytes, hinweise);
 
     const std::vector<QByteArrayView> zeilen = ZeilenTeilen(bytes);
     const auto text = [&](int i) {

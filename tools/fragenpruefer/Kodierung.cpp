@@ -41,13 +41,13 @@ QByteArrayView WortMitUmlaut(QByteArrayView zeile)
 
 }  // namespace
 
-void KodierungPruefen(QByteArrayView bytes, QStringList& hinweise)
+bool KodierungPruefen(QByteArrayView bytes, QStringList& hinweise)
 {
     if (Utf16(bytes)) {
         hinweise << QStringLiteral("Die Datei ist in UTF-16 („Unicode“) gespeichert: das Spiel liest jedes Zeichen als "
                                    "zwei und findet so weder Titel noch Fragen. ") +
                         kSoSpeichern;
-        return;
+        return false;
     }
     const bool bom = bytes.startsWith("\xef\xbb\xbf");
     const QByteArrayView rest = bom ? bytes.sliced(3) : bytes;
@@ -68,7 +68,7 @@ void KodierungPruefen(QByteArrayView bytes, QStringList& hinweise)
         utf8 = !probe.isEmpty() && !dekoder.hasError();
     }
     if (!bom && !utf8)
-        return;
+        return true;
     QString text = bom ? QStringLiteral("Die Datei beginnt mit der UTF-8-Kennung (Byte-Order-Mark), die das Spiel als "
                                         "drei Zeichen „ï»¿“ vor „[Thema]“ liest.")
                        : QStringLiteral("Die Datei ist in UTF-8 gespeichert, das Spiel erwartet Windows-1252.");
@@ -79,6 +79,7 @@ void KodierungPruefen(QByteArrayView bytes, QStringList& hinweise)
                     .arg(umlautzeile)
                     .arg(VonWin1252(wort));
     hinweise << text + u' ' + kSoSpeichern;
+    return true;
 }
 
 void ZeilenendenPruefen(QByteArrayView bytes, QStringList& hinweise)

@@ -57,8 +57,9 @@ Pruefergebnis PruefenBytes(const std::optional<QByteArray>& bytes, const QString
 // unlesbareZahl: the text the load stopped at because it is no decimal integer.
 QStringList HinweiseErmitteln(QByteArrayView bytes, const LadeProtokoll& protokoll, const Fragenbestand& bestand,
                               const std::optional<QString>& unlesbareZahl = std::nullopt);
-// Warnings on a file that is not Windows-1252 with CR LF as the game expects.
-void KodierungPruefen(QByteArrayView bytes, QStringList& hinweise);
+// Warnings on a file that is not Windows-1252 with CR LF as the game expects. False for
+// a UTF-16 file, whose line ends are no longer worth a word.
+bool KodierungPruefen(QByteArrayView bytes, QStringList& hinweise);
 void ZeilenendenPruefen(QByteArrayView bytes, QStringList& hinweise);
 
 // Questions and answers that the game screen cannot show whole at its normal size,
