@@ -2,6 +2,7 @@
 // exit code, German text or JSON on standard output.
 #include "game/Spielzustand.h"
 #include "hilfen/Fragendateien.h"
+#include "shell/Textsatz.h"
 #include "tools/fragenpruefer/Tabelle.h"
 
 #include <QFile>
@@ -260,28 +261,55 @@ TEST_F(Fragenpruefer, HinweiseAufStillFalschGeladenes)
     }
 }
 
-// Texts the game screen cannot show whole: one answer fits its field, one does not; a
-// question of three lines fits, one that wraps into a fourth row does not.
+// Texts the game screen cannot show whole at their normal size, judged as the game sets
+// them: an answer that fits in one row, one that wraps into two, one that is set smaller
+// and one cut even at the smallest size; a question that needs a fourth row.
 TEST_F(Fragenpruefer, TexteDieAufDemSpielschirmNichtPassen)
 {
-    const QString lang = QStringLiteral("Welches Land grenzt an die meisten anderen Länder Europas, wenn man "
-                                        "die Kleinstaaten mitzählt?");
-    const QString datei = QStringLiteral("[Thema]\nFragen=2\n") +
-                          Abschnitt(1, QStringLiteral("Wo fließt der Rhein?"))
-                              .replace(QStringLiteral("FZ2=\n"), QStringLiteral("FZ2=zweite Zeile\n"))
-                              .replace(QStringLiteral("FZ3=\n"), QStringLiteral("FZ3=dritte Zeile\n"))
-                              .replace(QStringLiteral("=0b"), QStringLiteral("=0Die Bundesrepublik Deutschland mit der Hauptstadt Berlin")) +
-                          Abschnitt(2, lang)
+    const QString antworten[] = {
+        QStringLiteral("Rhein"),
+        QStringLiteral("Die Bundesrepublik Deutschland mit der Hauptstadt Berlin"),
+        QStringLiteral("Die Bundesrepublik Deutschland mit der Hauptstadt Berlin und ihren sechzehn Ländern, von "
+                       "Schleswig-Holstein bis Bayern"),
+        QString(QStringLiteral("Sehr lange Antwort ")).repeated(12).trimmed(),
+    };
+    enum Erwartet { Passt, Kleiner, Gekuerzt };
+    const Erwartet erwartet[] = {Passt, Passt, Kleiner, Gekuerzt};
+    // What the game draws: rows, size and cut, by its own layout of the answer fields.
+    for (int i = 0; i < 4; ++i) {
+        const Textsatz satz = TextSetzen(antworten[i], TextsatzGrundschrift(), kAntwortrahmen);
+        SCOPED_TRACE(antworten[i].toStdString());
+        EXPECT_EQ(satz.Gekuerzt, erwartet[i] == Gekuerzt);
+        EXPECT_EQ(satz.Pixelgroesse < TextsatzGrundschrift().pixelSize(), erwartet[i] != Passt);
+    }
+    const QString frage = QStringLiteral("Welches Land grenzt an die meisten anderen Länder Europas, wenn man "
+                                         "die Kleinstaaten mitzählt, und wie viele sind es?");
+    QString abschnitt1 = Abschnitt(1, QStringLiteral("Wo fließt der Rhein?"));
+    for (int i = 0; i < 4; ++i)
+        abschnitt1.replace(QStringLiteral("Antwort_%1=%2%3\n").arg(i + 1).arg(i == 0 ? 1 : 0).arg(QChar(u'a' + i)),
+                           QStringLiteral("Antwort_%1=%2%3\n").arg(i + 1).arg(i == 0 ? 1 : 0).arg(antworten[i]));
+    const QString datei = QStringLiteral("[Thema]\nFragen=2\n") + abschnitt1 +
+                          Abschnitt(2, frage)
                               .replace(QStringLiteral("FZ2=\n"), QStringLiteral("FZ2=zweite Zeile\n"))
                               .replace(QStringLiteral("FZ3=\n"), QStringLiteral("FZ3=dritte Zeile\n"));
+    const Textsatz fragesatz = TextSetzen(frage + QStringLiteral("\r\nzweite Zeile\r\ndritte Zeile"),
+                                          TextsatzGrundschrift(), kFragerahmen);
+    EXPECT_TRUE(fragesatz.Gekuerzt || fragesatz.Pixelgroesse < TextsatzGrundschrift().pixelSize());
+
     const Lauf lauf = Starten({QStringLiteral("--json"), Ablegen(QStringLiteral("breit.txt"), Datei(datei))});
     EXPECT_EQ(lauf.Rueckgabe, 0);
-    EXPECT_EQ(lauf.Hinweise().filter(QStringLiteral("Spielschirm")),
-              (QStringList{QStringLiteral("Frage 1: die Antwort 2 „Die Bundesrepublik Deutschland mit der Hauptstadt "
-                                          "Berlin“ passt nicht in ihr Feld auf dem Spielschirm und wird abgeschnitten, "
-                                          "die Klasse sieht nicht alles. Bitte kürzen oder auf zwei Zeilen verteilen."),
-                           QStringLiteral("Frage 2: der Fragetext braucht auf dem Spielschirm 4 Zeilen und wird "
-                                          "abgeschnitten, die Klasse sieht nicht alles. Bitte kürzen.")}));
+    const QStringList hinweise = lauf.Hinweise().filter(QStringLiteral("Spielschirm"));
+    ASSERT_EQ(hinweise.size(), 3) << hinweise.join(u'\n').toStdString();
+    EXPECT_TRUE(hinweise[0].startsWith(QStringLiteral("Frage 1: die Antwort 3 „Die Bundesrepublik Deutschland mit der "
+                                                      "Hauptstadt Berlin und ihren sechzehn Ländern")));
+    EXPECT_TRUE(hinweise[0].contains(QStringLiteral("wird kleiner gezeigt (")));
+    EXPECT_TRUE(hinweise[1].startsWith(QStringLiteral("Frage 1: die Antwort 4 „Sehr lange Antwort")));
+    EXPECT_TRUE(hinweise[1].contains(QStringLiteral("und wird abgeschnitten, die Klasse sieht nicht alles. Bitte kürzen.")));
+    EXPECT_TRUE(hinweise[2].startsWith(QStringLiteral("Frage 2: der Fragetext passt auf dem Spielschirm nicht in drei "
+                                                      "Zeilen und wird ") +
+                                       (fragesatz.Gekuerzt ? QStringLiteral("abgeschnitten")
+                                                           : QStringLiteral("kleiner gezeigt ("))))
+        << hinweise[2].toStdString();
 }
 
 // How many complete games a file carries: by the best assignment of questions to games,

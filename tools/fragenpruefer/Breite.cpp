@@ -39,18 +39,17 @@ QStringList BreitenHinweise(const Fragenbestand& bestand)
             continue;  // never drawn
         const Satz frage = TextSetzen(Fragetext(f), Textfeld::Frage);
         if (frage.Abgeschnitten || frage.Verkleinert)
-            hinweise << QStringLiteral("Frage %1: der Fragetext braucht auf dem Spielschirm %2 Zeilen und %3. Bitte "
-                                       "kürzen.")
+            hinweise << QStringLiteral("Frage %1: der Fragetext passt auf dem Spielschirm nicht in drei Zeilen und %2. "
+                                       "Bitte kürzen.")
                             .arg(n)
-                            .arg(frage.Zeilen.size())
                             .arg(Folge(frage));
         // The draw may put any answer into any of the four fields; the narrowest counts.
         for (int i = 1; i <= 4; ++i) {
             const QString antwort = Getrimmt(f.Antwort[static_cast<size_t>(i)].mid(1));
             const Satz satz = TextSetzen(antwort, Textfeld::Antwort);
             if (satz.Abgeschnitten || satz.Verkleinert)
-                hinweise << QStringLiteral("Frage %1: die Antwort %2 „%3“ passt nicht in ihr Feld auf dem Spielschirm "
-                                           "und %4. Bitte kürzen oder auf zwei Zeilen verteilen.")
+                hinweise << QStringLiteral("Frage %1: die Antwort %2 „%3“ passt auf dem Spielschirm nicht in drei Zeilen "
+                                           "ihres Feldes und %4. Bitte kürzen.")
                                 .arg(n)
                                 .arg(i)
                                 .arg(QString(antwort).replace(QStringLiteral("\r\n"), QStringLiteral(" / ")), Folge(satz));

@@ -1,66 +1,28 @@
 #include "tools/fragenpruefer/Textsatz.h"
 
 #include "questions/Textregeln.h"
+#include "shell/Textsatz.h"
 
-#include <QFont>
-#include <QFontMetricsF>
-#include <QTextLayout>
+#include <cmath>
 
 namespace quivora::pruefer {
-namespace {
-
-struct Rahmen {
-    int Breite;
-    int Hoehe;
-    bool Umbruch;
-};
-
-// The labels' sizes on the 800 x 550 game screen.
-Rahmen RahmenVon(Textfeld feld)
-{
-    switch (feld) {
-    case Textfeld::Frage: return {555, 54, true};
-    case Textfeld::Antwort: return {257, 51, false};
-    case Textfeld::AntwortD: return {262, 51, false};
-    }
-    return {555, 54, true};
-}
-
-}  // namespace
 
 Satz TextSetzen(const QString& text, Textfeld feld)
 {
-    const Rahmen rahmen = RahmenVon(feld);
-    QFont schrift(QStringLiteral("Liberation Sans"));
-    schrift.setPointSize(10);
-    schrift.setBold(true);
-    const QFontMetricsF mass(schrift);
-
-    Satz satz;
-    QString zeilen = text;
-    zeilen.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    for (const QString& absatz : zeilen.split(u'\n')) {
-        if (!rahmen.Umbruch) {
-            satz.Zeilen << absatz;
-            satz.Abgeschnitten |= mass.horizontalAdvance(absatz) > rahmen.Breite;
-            continue;
-        }
-        QTextLayout layout(absatz, schrift);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine zeile = layout.createLine(); zeile.isValid(); zeile = layout.createLine()) {
-            zeile.setLineWidth(rahmen.Breite);
-            satz.Zeilen << Getrimmt(absatz.mid(zeile.textStart(), zeile.textLength()));
-            satz.Abgeschnitten |= zeile.naturalTextWidth() > rahmen.Breite;
-        }
-        layout.endLayout();
-        if (absatz.isEmpty())
-            satz.Zeilen << QString();
-    }
-    satz.Abgeschnitten |= satz.Zeilen.size() * mass.lineSpacing() > rahmen.Hoehe + 0.5;
-    return satz;
+    // The game's own layout of the question and answer labels, in their normal font;
+    // the lower-right answer field is a little wider than the other three.
+    const QFont schrift = TextsatzGrundschrift();
+    const QSize rahmen = feld == Textfeld::Frage      ? kFragerahmen
+                         : feld == Textfeld::AntwortD ? QSize(262, kAntwortrahmen.height())
+                                                      : kAntwortrahmen;
+    const Textsatz satz = ::quivora::TextSetzen(text, schrift, rahmen);
+    Satz ergebnis;
+    for (const QString& zeile : satz.Zeilen)
+        ergebnis.Zeilen << Getrimmt(zeile);
+    ergebnis.Punkte = static_cast<int>(std::lround(satz.Pixelgroesse * 72.0 / 96.0));
+    ergebnis.Verkleinert = satz.Pixelgroesse < schrift.pixelSize();
+    ergebnis.Abgeschnitten = satz.Gekuerzt;
+    return ergebnis;
 }
 
 }  // namespace quivora::pruefer

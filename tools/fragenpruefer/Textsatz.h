@@ -17,8 +17,9 @@ struct Satz {
     bool Abgeschnitten = false;
 };
 
-// The one place where the checker asks how the game draws a text (game fonts, label
-// sizes, wrapping). Needs a QGuiApplication.
+// How the game draws the text in the label's normal font (the game's own layout:
+// wrapping at blanks, smaller sizes down to a floor, rows cut only below it). Needs a
+// QGuiApplication.
 Satz TextSetzen(const QString& text, Textfeld feld);
 
 }  // namespace quivora::pruefer
