@@ -1,87 +1,21 @@
-// Runs the checker program as teachers and scripts do: files in a temporary folder,
-// exit code, German text or JSON on standard output.
-#include "game/Spielzustand.h"
-#include "hilfen/Fragendateien.h"
+// The checker's report: the game's messages, the table as loaded, whole games and the
+// warnings on what loads or shows silently wrong.
+#include "Programmlauf.h"
 #include "shell/Textsatz.h"
-#include "tools/fragenpruefer/Tabelle.h"
 
-#include <QFile>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 namespace quivora {
 namespace {
 
 using test::Abschnitt;
 using test::Datei;
+using test::Fragenpruefer;
 using test::kBeispiel;
-
-// A file that carries whole games: `je` questions for each of the fifteen steps, the
-// question for step s (0 to 14) asked only there.
-QString Spielreihe(int je = 1)
-{
-    QString text = QStringLiteral("[Thema]\nThema=Reihe\nFragen=%1\nAutor=A\n\n").arg(15 * je);
-    int n = 0;
-    for (int k = 0; k < je; ++k)
-        for (int stufe = 0; stufe < 15; ++stufe) {
-            const QByteArray betrag = QByteArray::number(kGewinnbetraege[static_cast<size_t>(stufe)]);
-            text += Abschnitt(++n, QStringLiteral("Frage"), betrag.constData(), betrag.constData());
-        }
-    return text;
-}
-
-struct Lauf {
-    int Rueckgabe = -1;
-    QString Ausgabe;
-    QString Fehlerausgabe;
-    QJsonObject Json() const
-    {
-        QJsonParseError fehler;
-        const QJsonDocument d = QJsonDocument::fromJson(Ausgabe.toUtf8(), &fehler);
-        EXPECT_EQ(fehler.error, QJsonParseError::NoError) << fehler.errorString().toStdString();
-        return d.object();
-    }
-    QStringList Hinweise() const
-    {
-        QStringList h;
-        for (const auto& v : Json().value(QStringLiteral("hinweise")).toArray())
-            h << v.toString();
-        return h;
-    }
-};
-
-class Fragenpruefer : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(ordner_.isValid()); }
-
-    QString Ablegen(const QString& name, const QByteArray& bytes)
-    {
-        const QString pfad = ordner_.filePath(name);
-        QFile datei(pfad);
-        EXPECT_TRUE(datei.open(QIODevice::WriteOnly));
-        datei.write(bytes);
-        return pfad;
-    }
-
-    static Lauf Starten(const QStringList& argumente)
-    {
-        QProcess p;
-        p.start(QStringLiteral(QUIVORA_FRAGENPRUEFER), argumente);
-        EXPECT_TRUE(p.waitForFinished(60000));
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
-    }
-
-    QTemporaryDir ordner_;
-};
+using test::Lauf;
+using test::Spielreihe;
 
 TEST_F(Fragenpruefer, EinwandfreieDateiBerichtetOhneMeldungUndGibtNullZurueck)
 {
@@ -386,92 +320,6 @@ Antwort_4=0Weser
     lauf = Starten({QStringLiteral("--speichern"), ordner_.filePath(QStringLiteral("fehlt/neu.txt")), quelle});
     EXPECT_EQ(lauf.Rueckgabe, 2);
     EXPECT_TRUE(lauf.Fehlerausgabe.contains(QStringLiteral("lässt sich nicht schreiben")));
-}
-
-// A teacher's table of about 300 questions (umlauts, ß, €, quotes, line breaks in cells)
-// becomes a question file that the game loads without a message, and comes back as the
-// same table.
-TEST_F(Fragenpruefer, LehrertabelleWirdSpielbareFragendateiUndZurueck)
-{
-    QString tabelle = QStringLiteral(QUIVORA_QUELLORDNER "/tests/fragenpruefer/daten/lehrerfragen.csv");
-    if (!QFileInfo::exists(tabelle)) {
-        QByteArray eigene = "\xef\xbb\xbf" "Frage;Richtig;Falsch 1;Falsch 2;Falsch 3;Stufe;Thema;Autor\r\n";
-        for (int i = 1; i <= 15; ++i)
-            eigene += QStringLiteral("\"Frage %1: Was kostet „ein Brötchen“\nbeim Bäcker?\";%1 €;\"%1 \"\"Cent\"\"\";Maß;"
-                                     "\"Soße\nund Fuß\";%2;Alltag %3;Frau Weiß\r\n")
-                          .arg(i)
-                          .arg(i < 15 ? QStringLiteral("%1-%2").arg(i).arg(i + 1) : QStringLiteral("15"))
-                          .arg(i % 3)
-                          .toUtf8();
-        tabelle = Ablegen(QStringLiteral("lehrerfragen.csv"), eigene);
-    }
-    QFile quelle(tabelle);
-    ASSERT_TRUE(quelle.open(QIODevice::ReadOnly));
-    const QByteArray original = quelle.readAll();
-
-    const QString fragen = ordner_.filePath(QStringLiteral("lehrerfragen.txt"));
-    const QString zurueck = ordner_.filePath(QStringLiteral("zurueck.csv"));
-    const Lauf lauf = Starten({QStringLiteral("--json"), QStringLiteral("--speichern"), fragen, QStringLiteral("--csv"),
-                               zurueck, tabelle});
-    EXPECT_EQ(lauf.Rueckgabe, 0) << lauf.Ausgabe.toStdString();
-    const QJsonObject t = lauf.Json().value(QStringLiteral("tabelle")).toObject();
-    EXPECT_TRUE(t.value(QStringLiteral("fehler")).toArray().isEmpty()) << lauf.Ausgabe.toStdString();
-    EXPECT_TRUE(t.value(QStringLiteral("ersetzungen")).toArray().isEmpty()) << lauf.Ausgabe.toStdString();
-
-    QFile datei(fragen);
-    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-    test::Ladung spiel;
-    EXPECT_FALSE(spiel.Laden(datei.readAll()));
-    EXPECT_TRUE(spiel.dialoge.Texte().isEmpty()) << spiel.dialoge.Texte().join(u'\n').toStdString();
-    const std::vector<QStringList> zellen = pruefer::CsvZellen(original);
-    EXPECT_EQ(spiel.bestand.Fragenzahl, static_cast<qint32>(zellen.size()) - 1);
-
-    QFile wieder(zurueck);
-    ASSERT_TRUE(wieder.open(QIODevice::ReadOnly));
-    EXPECT_EQ(pruefer::CsvZellen(wieder.readAll()), zellen);
-}
-
-// Rows that cannot be converted are named, and nothing is written unless asked for.
-TEST_F(Fragenpruefer, TabelleMitFehlernWirdNurMitTrotzdemGeschrieben)
-{
-    const QString tabelle = Ablegen(QStringLiteral("klasse.csv"),
-                                    "Frage;Richtig;Falsch 1;Falsch 2;Falsch 3;Stufe\r\n"
-                                    "Gute Frage?;a;b;c;d;1-15\r\n"
-                                    "Schlechte Frage?;a;b;c;d;16\r\n");
-    const QString ziel = ordner_.filePath(QStringLiteral("klasse.txt"));
-    Lauf lauf = Starten({QStringLiteral("--speichern"), ziel, tabelle});
-    EXPECT_EQ(lauf.Rueckgabe, 3);
-    EXPECT_TRUE(lauf.Ausgabe.contains(QStringLiteral("  - Zeile 3: „16“ in der Spalte „Stufe“ ist keine Stufe")))
-        << lauf.Ausgabe.toStdString();
-    EXPECT_TRUE(lauf.Ausgabe.contains(QStringLiteral("Es wird nichts geschrieben.")));
-    EXPECT_FALSE(QFileInfo::exists(ziel));
-
-    lauf = Starten({QStringLiteral("--trotzdem"), QStringLiteral("--speichern"), ziel, tabelle});
-    EXPECT_EQ(lauf.Rueckgabe, 0);
-    QFile datei(ziel);
-    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(datei.readAll().startsWith("[Thema]\r\nThema=klasse\r\nFragen=1\r\n"));
-}
-
-// The printable overview carries the chart with empty steps marked and the answer key.
-TEST_F(Fragenpruefer, UebersichtZumAusdrucken)
-{
-    QString text = Spielreihe();
-    text.replace(QStringLiteral("Min=2000\nMax=2000"), QStringLiteral("Min=1000000\nMax=2000"));
-    text.replace(QStringLiteral("Antwort_1=1a\nAntwort_2=0b"), QStringLiteral("Antwort_1=0<a>\nAntwort_2=1b & c"));
-    const QString ziel = ordner_.filePath(QStringLiteral("uebersicht.html"));
-    const Lauf lauf = Starten({QStringLiteral("--html"), ziel, Ablegen(QStringLiteral("reihe.txt"), Datei(text))});
-    EXPECT_EQ(lauf.Rueckgabe, 0);
-    QFile datei(ziel);
-    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(datei.readAll());
-    EXPECT_TRUE(html.contains(QStringLiteral("<h1>Reihe</h1>")));
-    EXPECT_TRUE(html.contains(QStringLiteral("@page { size: A4;")));
-    EXPECT_FALSE(html.contains(QStringLiteral("src=")) || html.contains(QStringLiteral("href=")));
-    EXPECT_EQ(html.count(QStringLiteral("keine Frage – ein Spiel endet hier")), 1);
-    EXPECT_TRUE(html.contains(QStringLiteral("<tr class=\"leer\"><td class=\"nr\">7.</td>")));
-    EXPECT_TRUE(html.contains(QStringLiteral("<li><span class=\"b\">A</span>&lt;a&gt;</li>\n"
-                                             "<li class=\"richtig\"><span class=\"b\">B</span>b &amp; c</li>")));
 }
 
 TEST_F(Fragenpruefer, FalscherAufrufGibtZweiZurueck)
