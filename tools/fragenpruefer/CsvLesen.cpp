@@ -413,6 +413,10 @@ CsvEinlesung CsvEinlesen(QByteArrayView bytes, const QString& titel, const QStri
                                    "der beiden Formen verwenden.")
                         .arg(kopf.Zeile);
     else if (richtigFalsch || !abcd) {
+        if (hat(Spalte::Loesung))
+            e.Hinweise << QStringLiteral("Die Spalte „%1“ wird nicht gelesen: richtig ist die Antwort in der Spalte "
+                                         "„Richtig“.")
+                              .arg(Getrimmt(kopf.Zellen[spalten.at(Spalte::Loesung)]));
         for (const auto& [s, name] : {std::pair{Spalte::Richtig, "„Richtig“"}, std::pair{Spalte::Falsch1, "„Falsch 1“"},
                                       std::pair{Spalte::Falsch2, "„Falsch 2“"}, std::pair{Spalte::Falsch3, "„Falsch 3“"}})
             if (!hat(s))
