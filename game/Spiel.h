@@ -22,6 +22,9 @@ struct SpielAnbindung {
     // The folder of the selection file and the winners list; defaults to the
     // program's configuration folder.
     std::function<QString()> WindowsVerzeichnis;
+    // The path of the selection file, where the platform keeps it elsewhere; defaults
+    // to "DURUDOVU.INI" in WindowsVerzeichnis.
+    std::function<QString()> Auswahldatei;
 };
 
 // A folder path of this many characters or more is not looked up (the system's lookup

@@ -4,6 +4,7 @@
 #include "shell/Plattform.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <functional>
 
@@ -18,10 +19,12 @@ Programm::Programm(QStringList parameter, Dialoge* dialoge)
 
     form1_.Copyright1.Caption = QStringLiteral("Handbuch");
     form1_.Copyright1Adresse = HandbuchAdresse().trimmed();
+    menue_.Handbuchort = QDir::toNativeSeparators(Handbuchdatei());
     form1_.Copyright2.Caption = Versionszeile();
 
     spiel_.StandardOrdner = Assetsordner();
     spiel_.Anbindung.WindowsVerzeichnis = PlattformWindowsVerzeichnis;
+    spiel_.Anbindung.Auswahldatei = PlattformAuswahldatei;
     spiel_.Anbindung.BestenlisteLaden = [this] { bestenliste_.laden1Click(); };
 
     spielfenster_ = std::make_unique<Form1Fenster>(form1_, spiel_, menue_, bestenliste_, dialoge_);

@@ -8,6 +8,7 @@ PAKETE=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
   xvfb xdotool x11-utils imagemagick
+  librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian man-db
 )
 
 fehlend=()

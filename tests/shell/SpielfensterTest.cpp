@@ -8,6 +8,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCursor>
+#include <QDir>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -16,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolTip>
+#include <QUrl>
 
 namespace quivora::test {
 namespace {
@@ -357,6 +360,12 @@ TEST_F(SpielfensterTest, VerweisOeffnetDasHandbuch)
     ASSERT_EQ(geoeffnet_.size(), 1);
     EXPECT_TRUE(geoeffnet_[0].startsWith(u"file:///"));
     EXPECT_TRUE(geoeffnet_[0].endsWith(u"/handbuch/handbuch.html"));
+    // The help text names the same handbook as the link, where it really lies.
+    const QString datei = QUrl(geoeffnet_[0]).toLocalFile();
+    EXPECT_TRUE(QFileInfo(datei).isFile()) << datei.toStdString();
+    Fenster().Menuebefehl(QStringLiteral("Hilfe1"))->trigger();
+    EXPECT_TRUE(Modell().HilfeMemo1.Caption.contains(u"\r\nQuivora-Hilfedatei, " + QDir::toNativeSeparators(datei) + u"\r\n"))
+        << Modell().HilfeMemo1.Caption.toStdString();
 
     Modell().Copyright1Adresse.clear();  // an empty address does nothing
     Druecken({700, 10});
