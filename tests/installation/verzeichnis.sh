@@ -67,7 +67,8 @@ chmod +x "$ARBEIT/pfad/xdg-open"
 export PATH="$ARBEIT/pfad:$PATH"
 
 # Starts $1 without switches, picks a bundled file by name in the open dialog, plays the
-# first question and clicks the handbook link; $2 is the handbook the link must open.
+# first question and clicks the handbook link; $2 is the handbook the link must open,
+# $3 the name of the screenshot.
 spielen() {
   rm -f "$ARBEIT/geoeffnet"
   "$1" >"$ARBEIT/spiel.log" 2>&1 &
@@ -92,7 +93,7 @@ spielen() {
   done
   klick $FRAGE
   sleep 0.3
-  schuss_intern
+  schuss "$3"
   dunkel "$(dunkle_pixel 5 248 606 57)" "Fragerahmen"
   klick 700 10
   for _ in $(seq 1 50); do [ -s "$ARBEIT/geoeffnet" ] && break; sleep 0.1; done
@@ -116,8 +117,6 @@ dunkel() {
 }
 
 xvfb_starten
-spielen "$P/bin/quivora" "$P/share/doc/quivora/handbuch.html"
-schuss installiert
-spielen "$QUIVORA" "$QUELLE/assets/handbuch/handbuch.html"
-schuss bauordner
+spielen "$P/bin/quivora" "$P/share/doc/quivora/handbuch.html" installiert
+spielen "$QUIVORA" "$QUELLE/assets/handbuch/handbuch.html" bauordner
 echo "ok"

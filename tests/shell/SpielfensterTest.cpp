@@ -364,7 +364,7 @@ TEST_F(SpielfensterTest, VerweisOeffnetDasHandbuch)
     const QString datei = QUrl(geoeffnet_[0]).toLocalFile();
     EXPECT_TRUE(QFileInfo(datei).isFile()) << datei.toStdString();
     Fenster().Menuebefehl(QStringLiteral("Hilfe1"))->trigger();
-    EXPECT_TRUE(Modell().HilfeMemo1.Caption.contains(u"\r\nQuivora-Hilfedatei, " + QDir::toNativeSeparators(datei) + u"\r\n"))
+    EXPECT_TRUE(Modell().HilfeMemo1.Caption.contains(QStringLiteral("\r\nQuivora-Hilfedatei, ") + QDir::toNativeSeparators(datei) + QStringLiteral("\r\n")))
         << Modell().HilfeMemo1.Caption.toStdString();
 
     Modell().Copyright1Adresse.clear();  // an empty address does nothing
