@@ -19,10 +19,10 @@ PAKET="$(ls "$ARBEIT"/quivora_*.deb 2>/dev/null | head -n 1)"
 feld() { dpkg-deb -f "$PAKET" "$1"; }
 [ "$(feld Package)" = quivora ] || fehlschlag "Package: $(feld Package)"
 [[ "$(feld Version)" =~ ^[0-9]+\.[0-9]+\.[0-9]+-[0-9]+$ ]] || fehlschlag "Version: $(feld Version)"
-[ "$(feld Section)" = games ] || fehlschlag "Section: $(feld Section)"
+[ "$(feld Section)" = education ] || fehlschlag "Section: $(feld Section)"
 [[ "$(feld Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fehlschlag "Maintainer: $(feld Maintainer)"
 # The libraries found by dpkg-shlibdeps, and what the program needs at run time besides.
-for abhaengigkeit in libc6 libqt6core6 libqt6widgets6 fonts-liberation2 qt6-translations-l10n; do
+for abhaengigkeit in libc6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2 qt6-translations-l10n; do
   feld Depends | grep -qE "(^|, )$abhaengigkeit( |,|$)" || fehlschlag "Depends ohne $abhaengigkeit: $(feld Depends)"
 done
 feld Description | grep -q 'Quizspiel' || fehlschlag "keine deutsche Beschreibung"
@@ -39,7 +39,7 @@ for datei in usr/bin/quivora usr/bin/fragenpruefer \
 done
 grep -q '^\./usr/share/quivora/handbuch' "$ARBEIT/inhalt" && fehlschlag "das Handbuch liegt auch bei den Fragendateien"
 
-lintian --fail-on error --no-tag-display-limit "$PAKET" >"$ARBEIT/lintian.log" 2>&1 \
+lintian --fail-on error --tag-display-limit 0 "$PAKET" >"$ARBEIT/lintian.log" 2>&1 \
   || fehlschlag "lintian: $(cat "$ARBEIT/lintian.log")"
 cat "$ARBEIT/lintian.log"
 echo "ok: $(basename "$PAKET")"
