@@ -13,8 +13,9 @@ fehlschlag() {
 
 cpack --config "$BAU/CPackConfig.cmake" -G DEB -B "$ARBEIT" >"$ARBEIT/cpack.log" 2>&1 \
   || fehlschlag "cpack: $(cat "$ARBEIT/cpack.log")"
-PAKET="$(ls "$ARBEIT"/quivora_*.deb 2>/dev/null | head -n 1)"
-[ -n "$PAKET" ] || fehlschlag "kein Paket quivora_*.deb: $(ls "$ARBEIT")"
+pakete=("$ARBEIT"/quivora_*.deb)
+PAKET="${pakete[0]}"
+[ -f "$PAKET" ] || fehlschlag "kein Paket quivora_*.deb: $(ls "$ARBEIT")"
 
 feld() { dpkg-deb -f "$PAKET" "$1"; }
 [ "$(feld Package)" = quivora ] || fehlschlag "Package: $(feld Package)"
@@ -22,11 +23,15 @@ feld() { dpkg-deb -f "$PAKET" "$1"; }
 [ "$(feld Section)" = education ] || fehlschlag "Section: $(feld Section)"
 [[ "$(feld Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fehlschlag "Maintainer: $(feld Maintainer)"
 # The libraries found by dpkg-shlibdeps, and what the program needs at run time besides.
+# (Fields are read into variables first: grep -q ends early, and under pipefail the
+# writer's broken pipe would count as a failure.)
+abhaengigkeiten="$(feld Depends)"
 for abhaengigkeit in libc6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2 qt6-translations-l10n; do
-  feld Depends | grep -qE "(^|, )$abhaengigkeit( |,|$)" || fehlschlag "Depends ohne $abhaengigkeit: $(feld Depends)"
+  grep -qE "(^|, )$abhaengigkeit( |,|$)" <<<"$abhaengigkeiten" || fehlschlag "Depends ohne $abhaengigkeit: $abhaengigkeiten"
 done
-feld Description | grep -q 'Quizspiel' || fehlschlag "keine deutsche Beschreibung"
-feld Description | grep -q 'quiz game' || fehlschlag "keine englische Beschreibung"
+beschreibung="$(feld Description)"
+grep -q 'Quizspiel' <<<"$beschreibung" || fehlschlag "keine deutsche Beschreibung"
+grep -q 'quiz game' <<<"$beschreibung" || fehlschlag "keine englische Beschreibung"
 
 dpkg-deb --contents "$PAKET" | awk '{ print $NF }' >"$ARBEIT/inhalt"
 for datei in usr/bin/quivora usr/bin/fragenpruefer \

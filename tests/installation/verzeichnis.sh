@@ -40,7 +40,7 @@ for datei in "${erwartet[@]}"; do
 done
 [ -e "$P/share/quivora/handbuch" ] && fehlschlag "das Handbuch liegt auch bei den Fragendateien"
 for kante in 16 256; do
-  identify -format '%wx%h' "$P/share/icons/hicolor/${kante}x${kante}/apps/quivora.png" | grep -qx "${kante}x${kante}" \
+  [ "$(identify -format '%wx%h' "$P/share/icons/hicolor/${kante}x${kante}/apps/quivora.png")" = "${kante}x${kante}" ] \
     || fehlschlag "Symbol ${kante}: falsche Größe"
 done
 
