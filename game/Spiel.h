@@ -25,6 +25,9 @@ struct SpielAnbindung {
     // The path of the selection file, where the platform keeps it elsewhere; defaults
     // to "DURUDOVU.INI" in WindowsVerzeichnis.
     std::function<QString()> Auswahldatei;
+    // The rows a question or answer label's caption takes on the screen, 0 to 3, in the
+    // label's font and frame (a long line wraps there); unset: its line count.
+    std::function<int(const Steuerelement&)> Zeilenzahl;
 };
 
 // A folder path of this many characters or more is not looked up (the system's lookup
@@ -108,6 +111,8 @@ public:
 
 private:
     Steuerelement& AntwortLabel(int slot);
+    // The rows of a question or answer label's caption on the screen, 0 to 3.
+    int Zeilen(const Steuerelement& label) const;
     Steuerelement& GelbesBild(int slot);
     Steuerelement& GruenesBild(int slot);
     void AntwortWaehlen(int slot);
