@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace quivora {
 
@@ -61,6 +62,9 @@ public:
     void EditorUebernehmen(int i);
     void AntwortfeldBereinigen(Feld& feld);
     void AntwortfelderRot();
+    // True when the fields differ from what EditorFuellen put there: something was
+    // typed, a letter was clicked or a range was picked.
+    bool FelderGeaendert() const;
     void A_richtigClick();
     void B_RichtigClick();
     void C_RichtigClick();
@@ -101,6 +105,19 @@ public:
     Form2Modell& Form() { return form_; }
 
 private:
+    // The fields as EditorFuellen left them, to tell a viewed question from an edited one.
+    struct Pufferstand {
+        int Slot = 0;
+        QString Fragentext;
+        std::array<QString, 4> Antworten;
+        std::array<std::optional<Farbe>, 4> Farben;
+        quint8 MinStufe = 0;
+        quint8 MaxStufe = 0;
+        bool operator==(const Pufferstand&) const = default;
+    };
+    Pufferstand PufferstandJetzt(int slot) const;
+    QStringList Fragezeilen() const;
+
     bool OeffnenDialog();
     // Reads a question number from a number field: a text that is not a decimal
     // integer throws KonvertierungsFehler; numbers outside 1 to 5000 become the
@@ -124,6 +141,7 @@ private:
     Dialoge& dialoge_;
     LadeZiel& ladeZiel_;
     const ZeilenQuelle& zeilen_;
+    Pufferstand gefuellt_;
 };
 
 }  // namespace quivora

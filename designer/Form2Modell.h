@@ -104,6 +104,7 @@ struct Form2Modell {
 
     // Answer field of answer k (1 to 4): A, B, C, D.
     Feld& AntwortFeld(int k);
+    const Feld& AntwortFeld(int k) const;
     // The fields the Tab key visits, in order; HilfeMemoEdit only while shown.
     std::vector<const Feld*> Tabfolge() const;
 };
