@@ -125,6 +125,9 @@ private:
     qint32 NummerLesen(const Feld& feld) const;
     void NummernZeigen();
     void Verlaengern(int nummer);
+    // Raises Fragenzahl to nummer (when below), blanking the slots it takes in before
+    // nummer; slot nummer itself keeps what it holds.
+    void ZahlErhoehen(int nummer);
     // Moves slots C+1..N one place forward and blanks slot N (cut and delete).
     void Nachruecken(int c);
     bool AblagePush(int c);

@@ -140,6 +140,10 @@ void Designer::EditorUebernehmen(int i)
             frage.Antwort[k] = QStringLiteral("1") + frage.Antwort[k].mid(1, kRichtigeAntwortMax);
     // What the fields now hold is what the slot holds.
     gefuellt_ = PufferstandJetzt(i);
+    // A question typed beyond the count (the first one of a new file, or the one
+    // after the last) belongs to the table from now on.
+    if (i > bestand_.Fragenzahl && !FrageIstLeer(frage))
+        ZahlErhoehen(i);
 }
 
 void Designer::AntwortfeldBereinigen(Feld& feld)
