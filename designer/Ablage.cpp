@@ -13,7 +13,10 @@ bool Designer::FrageIstLeer(const Frage& frage)
 
 int Designer::LetzteFrageFinden() const
 {
-    for (int n = kFragenKapazitaet; n >= 1; --n)
+    // Slots above the count may hold questions of a longer file loaded earlier; they
+    // are not part of this table. (A question typed beyond the count is counted as
+    // soon as it is written back.)
+    for (int n = std::clamp(bestand_.Fragenzahl, 0, kFragenKapazitaet); n >= 1; --n)
         if (!FrageIstLeer(bestand_.Slot(n)))
             return n;
     return 0;
@@ -96,17 +99,21 @@ void Designer::Button_Frage_einfuegenMouseDown(bool shift)
     const int letzte = LetzteFrageFinden();
     if (letzte == kFragenKapazitaet)
         return;
-    if (bestand_.Fragenzahl < letzte + 1)
-        bestand_.Fragenzahl = letzte + 1;
+    if (bestand_.Fragenzahl < letzte + 1) {
+        // The slot after the last question joins the table; what an earlier file left
+        // there must not come in with it.
+        bestand_.Slot(letzte + 1) = bestand_.LeereFrage;
+        ZahlErhoehen(letzte + 1);
+    }
 
     const int c = NummerLesen(form_.FragenPointer);
     Zustand.FragenNummer = c;
     EditorFuellen(c);
     for (int j = letzte; j >= c; --j)
         bestand_.Slot(j + 1) = bestand_.Slot(j);
-    // A question pasted behind the last one stays within the table's count.
-    if (bestand_.Fragenzahl < c)
-        bestand_.Fragenzahl = c;
+    // A question pasted behind the last one stays within the table's count; the
+    // slots it takes in on the way start blank.
+    ZahlErhoehen(c);
 
     bestand_.AblageZeiger = std::clamp(bestand_.AblageZeiger, 0, kAblageOben);
     if (bestand_.AblageZeiger > 0)

@@ -127,14 +127,27 @@ TEST(Ablage, FrageOhneTextZaehltAlsLeer)
     EXPECT_EQ(u.bestand.Slot(5).Antwort[1], "1A5");  // keeps its answers, no longer counted
 }
 
-TEST(Ablage, FragenUeberDerZahlZaehlenBeimEinfuegen)
+// After the game loaded a shorter file over a longer one, the slots above the count
+// still hold the longer file's questions: no paste takes them into the table.
+TEST(Ablage, FragenUeberDerZahlBleibenDraussen)
 {
-    DesignerUmgebung u;
-    u.Fuellen(8);
-    u.bestand.Fragenzahl = 5;  // a shorter file loaded over a longer one
-    Ausfuehren(u, QStringLiteral("z2 ein"));
-    EXPECT_EQ(u.bestand.Fragenzahl, 9);
-    EXPECT_EQ(u.Tabelle(), "Q1 - Q2 Q3 Q4 Q5 Q6 Q7 Q8");
+    const Fall faelle[] = {
+        {"EinfuegenVorn", 8, "z2 ein", "Q1 - Q2 Q3 Q4 Q5", 2, 0},
+        {"EinfuegenAmEnde", 8, "z5 ein", "Q1 Q2 Q3 Q4 - Q5", 5, 0},
+        {"EinfuegenWeitHinten", 8, "t8 ein", "Q1 Q2 Q3 Q4 Q5 - - -", 8, 0},
+        {"AusschneidenUndEinfuegen", 8, "z5 aus z2 ein", "Q1 Q5 Q2 Q3 Q4", 2, 1},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        DesignerUmgebung u;
+        u.Fuellen(fall.fragen);
+        u.bestand.Fragenzahl = 5;
+        u.designer.FormActivate();
+        Ausfuehren(u, QString::fromLatin1(fall.folge));
+        EXPECT_EQ(u.Tabelle(), QString::fromLatin1(fall.tabelle));
+        EXPECT_EQ(u.designer.Zustand.FragenNummer, fall.gezeigt);
+        EXPECT_EQ(u.bestand.AblageZeiger, fall.ablageZeiger);
+    }
 }
 
 TEST(Ablage, VolleTabelleNimmtNichtsAuf)
