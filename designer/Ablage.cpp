@@ -7,8 +7,17 @@ namespace quivora {
 
 bool Designer::FrageIstLeer(const Frage& frage)
 {
-    const QString text = (frage.FZ1 + frage.FZ2 + frage.FZ3).left(255);
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 32; });
+    // Empty: nothing but blanks and control characters in the three lines and in the
+    // four answers after their flag characters.
+    const auto leer = [](QStringView text) {
+        return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 32; });
+    };
+    if (!leer(frage.FZ1) || !leer(frage.FZ2) || !leer(frage.FZ3))
+        return false;
+    for (int k = 1; k <= 4; ++k)
+        if (!leer(QStringView(frage.Antwort[k]).mid(1)))
+            return false;
+    return true;
 }
 
 int Designer::LetzteFrageFinden() const

@@ -90,6 +90,7 @@ public:
     void Button_Frage_einfuegenMouseDown(bool shift);
     void Button_Frage_einfuegenClick();
     void Button_Frage_loeschenClick();
+    // A question is empty when its text and all four answers are.
     static bool FrageIstLeer(const Frage& frage);
     int LetzteFrageFinden() const;
 

@@ -115,16 +115,30 @@ TEST(Ablage, AusschneidenLaesstDieFolgendeFrageLeer)
     EXPECT_EQ(u.bestand.Ablage[1].Nummer, 4);
 }
 
-TEST(Ablage, FrageOhneTextZaehltAlsLeer)
+// A question is empty only when its text and all four answers are: one with answers
+// but no text is neither overwritten by a paste nor dropped from the count by a cut.
+TEST(Ablage, FrageMitAntwortenOhneTextIstNichtLeer)
 {
-    DesignerUmgebung u;
-    u.Fuellen(5);
-    u.bestand.Slot(5).FZ1 = QStringLiteral("  \t ");
-    Ausfuehren(u, QStringLiteral("z4 aus"));
-    EXPECT_EQ(u.bestand.Fragenzahl, 4);
-    EXPECT_EQ(u.designer.Zustand.FragenNummer, 3);
-    EXPECT_EQ(u.bestand.Slot(4), u.bestand.LeereFrage);
-    EXPECT_EQ(u.bestand.Slot(5).Antwort[1], "1A5");  // keeps its answers, no longer counted
+    const Fall faelle[] = {
+        {"AusschneidenDavor", 5, "z4 aus", "Q1 Q2 Q3 -", 4, 2},
+        {"EinfuegenDavor", 5, "z2 ein", "Q1 - Q2 Q3 Q4 -", 2, 0},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        DesignerUmgebung u;
+        u.Fuellen(fall.fragen);
+        u.bestand.Slot(5).FZ1.clear();
+        Ausfuehren(u, QString::fromLatin1(fall.folge));
+        EXPECT_EQ(u.Tabelle(), QString::fromLatin1(fall.tabelle));
+        EXPECT_EQ(u.designer.Zustand.FragenNummer, fall.gezeigt);
+        EXPECT_EQ(u.bestand.Slot(u.bestand.Fragenzahl).Antwort[1], "1A5");
+    }
+
+    Frage f;
+    f.Antwort = {QString(), QStringLiteral("1\r\n"), QStringLiteral("0"), QString(), QStringLiteral("0 \t")};
+    EXPECT_TRUE(Designer::FrageIstLeer(f));
+    f.Antwort[3] = QStringLiteral("0x");
+    EXPECT_FALSE(Designer::FrageIstLeer(f));
 }
 
 // After the game loaded a shorter file over a longer one, the slots above the count
