@@ -68,6 +68,7 @@ bool Designer::JenseitsDerZahlEntfernen(int c, bool ausschneiden)
     if (ausschneiden && !AblagePush(c))
         return true;
     bestand_.Slot(c) = bestand_.LeereFrage;
+    Zustand.TabelleGeaendert = true;
     if (c > 1)
         Zustand.FragenNummer = c - 1;
     EditorFuellen(Zustand.FragenNummer);
@@ -86,6 +87,7 @@ void Designer::FrageEntfernen(bool ausschneiden)
         return;
     if (ausschneiden && !AblagePush(c))
         return;
+    Zustand.TabelleGeaendert = true;
     if (c < letzte) {
         Nachruecken(c);
         bestand_.Fragenzahl = std::max(bestand_.Fragenzahl - 1, 0);
@@ -128,6 +130,7 @@ void Designer::Button_Frage_einfuegenMouseDown(bool shift)
     if (bestand_.AblageZeiger > 0)
         --bestand_.AblageZeiger;
     bestand_.Slot(c) = bestand_.Ablage[static_cast<size_t>(bestand_.AblageZeiger)];
+    Zustand.TabelleGeaendert = true;
     bestand_.Slot(c).Nummer = c;
     if (shift)
         ++bestand_.AblageZeiger;

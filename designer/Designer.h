@@ -23,6 +23,9 @@ struct Designerzustand {
     quint8 MinStufe = 0;       // ladder index of the shown question's Min
     quint8 MaxStufe = 0;       // ladder index of the shown question's Max
     bool SucheAbAnfang = false;
+    // The table has changed since it was opened or saved (the fields on screen and the
+    // title and author fields are looked at on their own).
+    bool TabelleGeaendert = false;
     std::array<qint32, kVerteilungsZeilen> VerteilungZaehler{};
 };
 
@@ -43,6 +46,11 @@ public:
     void FormCreate();
     void FormActivate();
     void Beenden1Click();
+    // The window's close box: with changes that are not saved it asks whether to save
+    // them ("Ja", "Nein", "Abbrechen") and then leaves; without, it is "Zurück".
+    void FormClose();
+    // Something changed since the file was opened or saved.
+    bool UngesicherteAenderungen() const;
     void HilfeFragendesignerClick();
     void HilfeMemoEditClick();
     // The designer part of the game's reset.
@@ -120,6 +128,12 @@ private:
     QStringList Fragezeilen() const;
 
     bool OeffnenDialog();
+    // Asks whether to save changes that are not saved, and saves on "Ja". False when
+    // the teacher cancels (or the save dialog is cancelled): the command stops.
+    bool AenderungenSichern();
+    // The current state counts as saved.
+    void AlsGesichertMerken();
+    void Verlassen();
     // Reads a question number from a number field: a text that is not a decimal
     // integer throws KonvertierungsFehler; numbers outside 1 to 5000 become the
     // nearer end.
@@ -146,6 +160,8 @@ private:
     LadeZiel& ladeZiel_;
     const ZeilenQuelle& zeilen_;
     Pufferstand gefuellt_;
+    QString gesicherterTitel_;
+    QString gesicherterAutor_;
 };
 
 }  // namespace quivora

@@ -120,6 +120,7 @@ void Designer::EditorUebernehmen(int i)
     if (i == gefuellt_.Slot && !FelderGeaendert())
         return;
     Frage& frage = bestand_.Slot(i);
+    Zustand.TabelleGeaendert = true;
 
     const QStringList zeilen = Fragezeilen();
     frage.FZ1 = Fragezeile(LfZurueck(zeilen.value(0)));

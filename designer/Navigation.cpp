@@ -12,6 +12,7 @@ void Designer::Verlaengern(int nummer)
 {
     ZahlErhoehen(nummer - 1);
     bestand_.Fragenzahl = nummer;
+    Zustand.TabelleGeaendert = true;
     bestand_.Slot(nummer) = bestand_.LeereFrage;
 }
 

@@ -265,11 +265,12 @@ QAction* Form2Fenster::Menuebefehl(const QString& name) const
 
 void Form2Fenster::closeEvent(QCloseEvent* ereignis)
 {
-    // The close box means "Zurück": with the designer gone the game window must come
-    // back, or the program would have no window left.
+    // The close box leaves like "Zurück" (asking first to save changes that are not
+    // saved): with the designer gone the game window must come back, or the program
+    // would have no window left.
     ereignis->ignore();
     if (designer_ && tiefe_ == 0)
-        Ereignis([this] { designer_->Beenden1Click(); });
+        Ereignis([this] { designer_->FormClose(); });
 }
 
 bool Form2Fenster::eventFilter(QObject* objekt, QEvent* ereignis)

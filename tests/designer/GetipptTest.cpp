@@ -62,5 +62,100 @@ TEST(Getippt, SpeichernEinerLeerenTabelleSchreibtDieGetippteFrage)
     EXPECT_EQ(u.form.FragenZahlAnz.Caption, "1");
 }
 
+// Searching and importing take over what was typed into the question on screen first.
+TEST(Getippt, SuchenUndImportierenUebernehmenDieFelderZuerst)
+{
+    QTemporaryDir ordner;
+    const QString importdatei = ordner.filePath(QStringLiteral("import.txt"));
+    {
+        QFile datei(importdatei);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write("[Thema]\r\nThema=I\r\nFragen=1\r\nAutor=A\r\n\r\n[1]\r\nFZ1=Importiert\r\nFZ2=\r\nFZ3=\r\n"
+                    "Min=0\r\nMax=0\r\nAntwort_1=1a\r\nAntwort_2=0b\r\nAntwort_3=0c\r\nAntwort_4=0d\r\n\r\n");
+    }
+    const std::pair<const char*, std::function<void(DesignerUmgebung&)>> befehle[] = {
+        {"Suchen",
+         [](DesignerUmgebung& u) {
+             u.designer.Button_SuchenClick();
+             u.form.SuchBegriffE.Caption = QStringLiteral("Q3");
+             u.designer.Button_SuchenClick();
+         }},
+        {"Importieren",
+         [&](DesignerUmgebung& u) {
+             u.dialoge.Dateien.push_back(importdatei);
+             u.designer.Importieren1Click();
+         }},
+    };
+    for (const auto& [name, befehl] : befehle) {
+        SCOPED_TRACE(name);
+        DesignerUmgebung u;
+        u.Fuellen(3);
+        u.form.Fragentext.Caption = QStringLiteral("Getippt");
+        befehl(u);
+        EXPECT_EQ(u.bestand.Slot(1).FZ1, "Getippt");
+        EXPECT_NE(u.designer.Zustand.FragenNummer, 1);
+    }
+}
+
+// "Öffnen" and the window's close box ask before they drop changes that are not saved.
+TEST(Getippt, OeffnenUndSchliessenFragenVorDemVerwerfen)
+{
+    using Wahl = Dialoge::Wahl;
+    struct Fall {
+        const char* name;
+        bool schliessen;  // the close box, else "Öffnen"
+        bool tippen;
+        std::optional<Wahl> wahl;  // the answer to the box; none: no box expected
+        bool gespeichert;
+        bool weiter;  // the open dialog appeared, or the window closed
+    };
+    const Fall faelle[] = {
+        {"OeffnenUnveraendert", false, false, std::nullopt, false, true},
+        {"OeffnenJa", false, true, Wahl::Ja, true, true},
+        {"OeffnenNein", false, true, Wahl::Nein, false, true},
+        {"OeffnenAbbrechen", false, true, Wahl::Abbrechen, false, false},
+        {"SchliessenJa", true, true, Wahl::Ja, true, true},
+        {"SchliessenNein", true, true, Wahl::Nein, false, true},
+        {"SchliessenAbbrechen", true, true, Wahl::Abbrechen, false, false},
+    };
+    const QString frage = QStringLiteral("Änderungen an der Fragendatei speichern?");
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        DesignerUmgebung u;
+        QTemporaryDir ordner;
+        u.bestand.Fragendatei = ordner.filePath(QStringLiteral("f.txt"));
+        u.Fuellen(3);
+        u.designer.Anzeigen();
+        if (fall.tippen)
+            u.form.E_Antwort_B.Caption = QStringLiteral("geändert");
+        if (fall.wahl)
+            u.dialoge.Wahlen.push_back(*fall.wahl);
+        if (fall.schliessen)
+            u.designer.FormClose();
+        else
+            u.designer.ffnen1Click();
+
+        EXPECT_EQ(u.dialoge.Texte(), fall.wahl ? QStringList{frage} : QStringList{});
+        EXPECT_EQ(QFile::exists(u.bestand.Fragendatei), fall.gespeichert);
+        if (fall.schliessen)
+            EXPECT_EQ(u.SpielGezeigt, fall.weiter ? 1 : 0);
+        else
+            EXPECT_EQ(u.dialoge.Protokoll.back().Art == u"Oeffnen", fall.weiter);
+    }
+}
+
+// Without changes the close box works like "Zurück", with its own box.
+TEST(Getippt, SchliessenOhneAenderungFragtWieZurueck)
+{
+    DesignerUmgebung u;
+    u.Fuellen(3);
+    u.designer.Anzeigen();
+    u.designer.UpDownFragenPfeil(true);  // only viewing
+    u.dialoge.Antworten.push_back(true);
+    u.designer.FormClose();
+    EXPECT_EQ(u.SpielGezeigt, 1);
+    EXPECT_EQ(u.dialoge.Protokoll.back().Art, "Bestaetigen");
+}
+
 }  // namespace
 }  // namespace quivora::test
