@@ -79,6 +79,8 @@ void Designer::Speichern1Click()
 {
     EditorUebernehmen(Zustand.FragenNummer);
     EditorFuellen(Zustand.FragenNummer);
+    if (!NichtSpeicherbaresKlaeren())
+        return;
 
     // The new content goes to a temporary file beside the old one, which is
     // replaced only when everything is written: a failed save leaves it whole.

@@ -133,6 +133,10 @@ private:
     bool AenderungenSichern();
     // The current state counts as saved.
     void AlsGesichertMerken();
+    // Before a save: names the characters of title, author and questions that a
+    // question file cannot hold and asks whether to save anyway, with their stand-ins
+    // where there are any and "?" for the rest. False when the teacher says no.
+    bool NichtSpeicherbaresKlaeren();
     void Verlassen();
     // Reads a question number from a number field: a text that is not a decimal
     // integer throws KonvertierungsFehler; numbers outside 1 to 5000 become the

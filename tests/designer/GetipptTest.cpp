@@ -159,3 +159,40 @@ TEST(Getippt, SchliessenOhneAenderungFragtWieZurueck)
 
 }  // namespace
 }  // namespace quivora::test
+
+namespace quivora::test {
+namespace {
+
+// A save that would write "?" for some characters names them first and lets the
+// teacher cancel; on "Ja" the stand-ins are used and the rest becomes "?".
+TEST(Getippt, SpeichernNenntZeichenDieDieDateiNichtHaltenKann)
+{
+    for (const bool ja : {false, true}) {
+        SCOPED_TRACE(ja);
+        DesignerUmgebung u;
+        QTemporaryDir ordner;
+        u.bestand.Fragendatei = ordner.filePath(QStringLiteral("f.txt"));
+        u.Fuellen(3);
+        u.bestand.Slot(3).FZ2 = QStringLiteral("Wurzel √2 ≈ 1,41");
+        u.form.E_TitelZeile.Caption = QStringLiteral("Mathe − Physik");
+        u.dialoge.Antworten.push_back(ja);
+        u.designer.Speichern1Click();
+
+        ASSERT_EQ(u.dialoge.Texte().size(), 1);
+        const QString text = u.dialoge.Texte().constFirst();
+        EXPECT_TRUE(text.contains(QStringLiteral("Titel: − (wird zu -)"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Frage 3: √, ≈ (wird zu ~)"))) << text.toStdString();
+        QFile datei(u.bestand.Fragendatei);
+        EXPECT_EQ(datei.exists(), ja);
+        if (!ja)
+            continue;
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = datei.readAll();
+        EXPECT_TRUE(inhalt.contains("Thema=Mathe - Physik\r\n")) << inhalt.toStdString();
+        EXPECT_TRUE(inhalt.contains("FZ2=Wurzel ?2 ~ 1,41\r\n")) << inhalt.toStdString();
+        EXPECT_EQ(u.form.E_TitelZeile.Caption, "Mathe - Physik");
+    }
+}
+
+}  // namespace
+}  // namespace quivora::test
