@@ -29,6 +29,7 @@ void Designer::FormActivate()
     form_.OuterHeight = 650;
     form_.Left = 1;
     form_.Top = 1;
+    form_.PlatzAnfordern = true;
     Zustand.FragenNummer = 1;
     form_.FragenPointer.Caption = QStringLiteral("1");
     form_.FragenPointer10.Caption = QStringLiteral("1");

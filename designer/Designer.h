@@ -69,6 +69,10 @@ public:
     void EditorFuellen(int i);
     void EditorUebernehmen(int i);
     void AntwortfeldBereinigen(Feld& feld);
+    // Whether typing or pasting may change a text field from alt to neu: the field
+    // never needs more than the three lines a question or an answer can store (a
+    // text loaded with longer lines may keep them, but not grow).
+    bool EingabePasst(const Feld& feld, const QString& alt, const QString& neu) const;
     void AntwortfelderRot();
     // True when the fields differ from what EditorFuellen put there: something was
     // typed, a letter was clicked or a range was picked.

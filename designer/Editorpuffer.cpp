@@ -166,6 +166,20 @@ void Designer::AntwortfeldBereinigen(Feld& feld)
     feld.Caption = text;
 }
 
+bool Designer::EingabePasst(const Feld& feld, const QString& alt, const QString& neu) const
+{
+    // Rows as the field shows them; a final line break opens one more (empty) row.
+    const auto zeilen = [&](const QString& text) {
+        Feld probe = feld;
+        probe.Caption = text;
+        return FeldZeilen(probe, zeilen_).size() + (text.endsWith(u'\n') || text.endsWith(u'\r') ? 1 : 0);
+    };
+    const qsizetype neueZeilen = zeilen(neu);
+    if (neueZeilen <= kFeldzeilenMax)
+        return true;
+    return neueZeilen <= zeilen(alt) && HarteZeilen(neu).size() <= kFeldzeilenMax;
+}
+
 void Designer::AntwortfelderRot()
 {
     for (int k = 1; k <= 4; ++k)

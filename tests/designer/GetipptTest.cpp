@@ -196,3 +196,34 @@ TEST(Getippt, SpeichernNenntZeichenDieDieDateiNichtHaltenKann)
 
 }  // namespace
 }  // namespace quivora::test
+
+namespace quivora::test {
+namespace {
+
+// Typing may not make a field need a fourth row; text loaded with longer lines may
+// stay as it is but not grow. The test fields wrap at 40 characters.
+TEST(Getippt, EingabeBleibtInDreiZeilen)
+{
+    DesignerUmgebung u;
+    const QString zeile40(40, u'x');
+    const struct {
+        const char* name;
+        QString alt, neu;
+        bool passt;
+    } faelle[] = {
+        {"LeereFrageDritteZeile", "\r\n\r\n", "\r\n\r\nabc", true},
+        {"DritteZeileBrichtUm", "\r\n\r\n" + zeile40, "\r\n\r\n" + zeile40 + "y", false},
+        {"ZweiteZeileBrichtUm", "a\r\n" + zeile40 + "\r\nc", "a\r\n" + zeile40 + "y\r\nc", false},
+        {"VierterUmbruch", "a\r\nb\r\nc", "a\r\nb\r\nc\r\n", false},
+        {"LangGeladenBleibtBearbeitbar", QString(100, u'w') + "\r\nb\r\nc", QString(99, u'w') + "\r\nb\r\nc", true},
+        {"LangGeladenWaechstNicht", QString(100, u'w') + "\r\nb\r\nc", QString(100, u'w') + "\r\nb\r\nc\r\nd", false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(u.designer.EingabePasst(u.form.Fragentext, fall.alt, fall.neu), fall.passt);
+        EXPECT_EQ(u.designer.EingabePasst(u.form.E_Antwort_B, fall.alt, fall.neu), fall.passt);
+    }
+}
+
+}  // namespace
+}  // namespace quivora::test
