@@ -45,6 +45,9 @@ public:
     // Start sequence and command line.
     void FormActivate();
     void ParameterAuswerten();
+    // Shows a box for each switch number of the last evaluation that is not a decimal
+    // integer, once per run: the command line stays the same for the whole run.
+    void SchalterfehlerMelden();
     // The folder of the selection file and the winners list, without a trailing
     // separator; empty when the lookup fails or the path is too long.
     QString WindowsVerzeichnis() const;
@@ -110,9 +113,10 @@ private:
     void AntwortWaehlen(int slot);
     void JokerMarkieren(bool& flag, Steuerelement& marke);
     bool JokerGesperrt(bool flag) const;
-    // The number after a switch letter; a text that is not a decimal integer shows
-    // the conversion error box and gives 0.
-    qint32 SchalterZahl(const QString& wert);
+    // The number after a switch letter; a text that is not a decimal integer gives 0
+    // and keeps the conversion error, with the line hinweis that explains the switch,
+    // for SchalterfehlerMelden.
+    qint32 SchalterZahl(const QString& wert, const QString& hinweis);
 
     Form1Modell& form_;
     Fragenbestand& bestand_;
@@ -121,6 +125,8 @@ private:
     Dialoge& dialoge_;
     Zufallsgenerator& zufall_;
     QStringList parameter_;
+    QStringList schalterfehler_;  // texts of the boxes for the last evaluation
+    bool schalterfehlerGemeldet_ = false;
 };
 
 }  // namespace quivora

@@ -35,6 +35,15 @@ public:
     // Confirmation box: caption "Bestätigen", question icon, "&Ja" (default) and
     // "&Nein"; Escape and the close box answer "&Nein". True for "&Ja".
     virtual bool Bestaetigen(const QString& text) = 0;
+    enum class Antwort { Ja, Nein, Abbrechen };
+    // The same box with a third button "Abbrechen", for a question about an action the
+    // user started and may still take back; Escape and the close box answer
+    // "Abbrechen". Dialogs that never ask such a question may keep this two-way
+    // answer of Bestaetigen.
+    virtual Antwort BestaetigenOderAbbrechen(const QString& text)
+    {
+        return Bestaetigen(text) ? Antwort::Ja : Antwort::Nein;
+    }
     // The program's error box for a command stopped by a Programmfehler.
     virtual void Fehler(const QString& text) = 0;
     // Open dialog; filter in the form "FragenDatei|*.txt". Empty when cancelled.
