@@ -22,7 +22,7 @@ Programm::Programm(QStringList parameter, Dialoge* dialoge)
 
     spiel_.StandardOrdner = Assetsordner();
     spiel_.Anbindung.WindowsVerzeichnis = PlattformWindowsVerzeichnis;
-    spiel_.Anbindung.BestenlisteLaden = [this] { bestenliste_.laden1Click(); };
+    spiel_.Anbindung.BestenlisteLaden = [this] { bestenliste_.StartfolgeLaden(); };
 
     spielfenster_ = std::make_unique<Form1Fenster>(form1_, spiel_, menue_, bestenliste_, dialoge_);
     qtDialoge_.StandardfensterSetzen(spielfenster_.get());

@@ -45,6 +45,21 @@ bool QtDialoge::Bestaetigen(const QString& text)
     return box.clickedButton() == ja;
 }
 
+Dialoge::Antwort QtDialoge::BestaetigenOderAbbrechen(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigen"), text, QMessageBox::NoButton, Vorbereiten());
+    QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    QPushButton* abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(ja);
+    // Escape and the box's own close button take the action back.
+    box.setEscapeButton(abbrechen);
+    box.exec();
+    if (box.clickedButton() == ja)
+        return Antwort::Ja;
+    return box.clickedButton() == nein ? Antwort::Nein : Antwort::Abbrechen;
+}
+
 void QtDialoge::Fehler(const QString& text)
 {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Quivora"), text, QMessageBox::NoButton, Vorbereiten());

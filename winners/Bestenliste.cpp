@@ -1,13 +1,18 @@
 #include "winners/Bestenliste.h"
 
+#include "questions/Fehler.h"
 #include "questions/Frage.h"
 #include "winners/Bestenlistendatei.h"
 #include "winners/Rangliste.h"
+
+#include <QFileInfo>
 
 namespace quivora {
 namespace {
 
 constexpr int kTasteEnter = 13;
+const QString kSpeichernFrage =
+    QStringLiteral("Die Bestenliste enthält Einträge, die noch nicht gespeichert sind. Jetzt speichern?");
 
 }  // namespace
 
@@ -68,7 +73,9 @@ void Bestenliste::GewinnerEintragen()
     feld.Caption = NamenAuffuellen(feld.Caption);
     const QString eintrag = EintragBilden(zustand_.Gesamtgewinn, feld.Caption, bestand_.Thema);
     feld.Hide();
-    EintragEinreihen(form_.Gewinnerliste.Items, eintrag, zustand_.Gesamtgewinn);
+    const int platz = EintragEinreihen(form_.Gewinnerliste.Items, eintrag, zustand_.Gesamtgewinn);
+    if (platz >= 0 && platz < kGespeichertePlaetze)
+        ungespeichert_ = true;
 }
 
 void Bestenliste::GewinnerlisteClick() { form_.Gewinnerliste.Hide(); }
@@ -79,9 +86,46 @@ void Bestenliste::anzeigen1Click()
     form_.Gewinnerliste.AufklappenAnfordern = true;
 }
 
-void Bestenliste::speichern1Click() { BestenlisteSpeichern(Dateipfad(), form_.Gewinnerliste.Items); }
+void Bestenliste::speichern1Click()
+{
+    BestenlisteSpeichern(Dateipfad(), form_.Gewinnerliste.Items);
+    ungespeichert_ = false;
+}
 
-void Bestenliste::laden1Click() { BestenlisteLaden(Dateipfad(), form_.Gewinnerliste.Items); }
+void Bestenliste::laden1Click()
+{
+    if (BestenlisteLaden(Dateipfad(), form_.Gewinnerliste.Items))
+        ungespeichert_ = false;
+}
+
+void Bestenliste::StartfolgeLaden()
+{
+    // Without a readable file the load changes nothing, so there is nothing to ask.
+    const bool ersetzt = QFileInfo(Dateipfad()).isReadable();
+    if (ersetzt && !VerwerfenBestaetigen(false))
+        return;
+    laden1Click();
+}
+
+bool Bestenliste::VerwerfenBestaetigen(bool abbrechbar)
+{
+    if (!ungespeichert_)
+        return true;
+    Dialoge::Antwort antwort = Dialoge::Antwort::Abbrechen;
+    if (abbrechbar)
+        antwort = dialoge_.BestaetigenOderAbbrechen(kSpeichernFrage);
+    else
+        antwort = dialoge_.Bestaetigen(kSpeichernFrage) ? Dialoge::Antwort::Ja : Dialoge::Antwort::Nein;
+    if (antwort != Dialoge::Antwort::Ja)
+        return antwort == Dialoge::Antwort::Nein;
+    try {
+        speichern1Click();
+    } catch (const EinAusgabeFehler& fehler) {
+        dialoge_.Fehler(fehler.Text());
+        return false;
+    }
+    return true;
+}
 
 QString Bestenliste::Dateipfad() const { return spiel_.WindowsDatei(kBestenlistenDatei); }
 
