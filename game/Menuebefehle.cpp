@@ -61,7 +61,8 @@ QStringList Menuebefehle::HilfeZeilen()
         QStringLiteral("Telefon    : Ein (vorher festgelegter) Mitschüler darf helfen"),
         QStringLiteral("Ablehnen: Die aktuelle Frage darf abgelehnt werden"),
         QString(),
-        QString(),
+        QStringLiteral("Tastatur: Enter oder Leertaste drückt den Knopf mit dem orangen Rahmen, Tab wählt einen "
+                       "anderen Knopf."),
         QString(),
         QStringLiteral("Weitere Hinweise siehe im 'Handbuch', zu finden in der"),
         QStringLiteral("Quivora-Hilfedatei, assets/handbuch/handbuch.html im Programmordner"),
