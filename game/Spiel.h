@@ -17,6 +17,9 @@ namespace quivora {
 // Connections to the other windows' logic, wired by the program's top-level object.
 struct SpielAnbindung {
     std::function<void()> BestenlisteLaden;        // the winners list's "laden" (switch B)
+    // Asked by "Fragendatei öffnen" before the start sequence; false takes the command
+    // back (the user cancelled the question about unsaved winners).
+    std::function<bool()> VorDemNeuladen;
     std::function<void()> DesignerZuruecksetzen;  // the designer part of SpielZuruecksetzen
     std::function<void()> DesignerOeffnen;        // show the designer, then its "Öffnen"
     // The folder of the selection file and the winners list; defaults to the

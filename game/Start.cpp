@@ -168,7 +168,12 @@ QString Spiel::AuswahlordnerLesen() const
     return zeilen.empty() ? QString() : VonWin1252(zeilen.front());
 }
 
-void Spiel::Fragendateiauswaehlen1Click() { FormActivate(); }
+void Spiel::Fragendateiauswaehlen1Click()
+{
+    if (Anbindung.VorDemNeuladen && !Anbindung.VorDemNeuladen())
+        return;
+    FormActivate();
+}
 
 void Spiel::Fragendateibearbeiten1Click()
 {

@@ -23,6 +23,7 @@ Programm::Programm(QStringList parameter, Dialoge* dialoge)
     spiel_.StandardOrdner = Assetsordner();
     spiel_.Anbindung.WindowsVerzeichnis = PlattformWindowsVerzeichnis;
     spiel_.Anbindung.BestenlisteLaden = [this] { bestenliste_.StartfolgeLaden(); };
+    spiel_.Anbindung.VorDemNeuladen = [this] { return bestenliste_.NeuladenBestaetigen(); };
 
     spielfenster_ = std::make_unique<Form1Fenster>(form1_, spiel_, menue_, bestenliste_, dialoge_);
     qtDialoge_.StandardfensterSetzen(spielfenster_.get());

@@ -107,6 +107,13 @@ void Bestenliste::StartfolgeLaden()
     laden1Click();
 }
 
+bool Bestenliste::NeuladenBestaetigen()
+{
+    if (!einstellungen_.BestenlistenModus || !QFileInfo(Dateipfad()).isReadable())
+        return true;
+    return VerwerfenBestaetigen(true);
+}
+
 bool Bestenliste::VerwerfenBestaetigen(bool abbrechbar)
 {
     if (!ungespeichert_)
@@ -116,8 +123,13 @@ bool Bestenliste::VerwerfenBestaetigen(bool abbrechbar)
         antwort = dialoge_.BestaetigenOderAbbrechen(kSpeichernFrage);
     else
         antwort = dialoge_.Bestaetigen(kSpeichernFrage) ? Dialoge::Antwort::Ja : Dialoge::Antwort::Nein;
-    if (antwort != Dialoge::Antwort::Ja)
-        return antwort == Dialoge::Antwort::Nein;
+    if (antwort == Dialoge::Antwort::Abbrechen)
+        return false;
+    if (antwort == Dialoge::Antwort::Nein) {
+        // Given up: the load or the end that follows is not asked about again.
+        ungespeichert_ = false;
+        return true;
+    }
     try {
         speichern1Click();
     } catch (const EinAusgabeFehler& fehler) {

@@ -42,6 +42,9 @@ public:
     // such entries, "&Nein", or saved); false for "Abbrechen" or when saving failed
     // (its error box is shown, the entries stay).
     bool VerwerfenBestaetigen(bool abbrechbar);
+    // Before "Fragendatei öffnen" in winners-list mode: the same question, with
+    // "Abbrechen", when the start sequence's load would drop entries not saved.
+    bool NeuladenBestaetigen();
 
     // The list file: "QVBestenliste.TXT" in the folder of Spiel::WindowsVerzeichnis;
     // empty when there is no such folder (loading then finds nothing, saving fails).

@@ -31,6 +31,7 @@ struct Umgebung {
     {
         u.spiel.Anbindung.WindowsVerzeichnis = [this] { return ordner.path(); };
         u.spiel.Anbindung.BestenlisteLaden = [this] { liste.StartfolgeLaden(); };
+        u.spiel.Anbindung.VorDemNeuladen = [this] { return liste.NeuladenBestaetigen(); };
         QString text = QStringLiteral("[Thema]\r\nThema=Erdkunde\r\nFragen=%1\r\nAutor=Test\r\n\r\n").arg(kFragen + 1);
         for (int n = 1; n <= kFragen + 1; ++n)
             text += QStringLiteral("[%1]\r\nFZ1=Frage %1\r\nFZ2=\r\nFZ3=\r\nMin=%2\r\nMax=1000000\r\nAntwort_1=1a\r\n"
@@ -336,7 +337,37 @@ TEST(Bestenliste, VorDemBeendenFragtSieNachUngespeichertenEintraegen)
         EXPECT_EQ(e.u.dialoge.Texte(), QStringList{kSpeichernFrage});
         EXPECT_EQ(e.u.dialoge.Protokoll.at(0).Art, QStringLiteral("BestaetigenOderAbbrechen"));
         EXPECT_EQ(Lesen(e.Datei()).contains("Anna"), f.gespeichert);
-        EXPECT_EQ(e.liste.UngespeicherteEintraege(), !f.gespeichert);
+        EXPECT_EQ(e.liste.UngespeicherteEintraege(), f.antwort == Dialoge::Antwort::Abbrechen);
+    }
+}
+
+TEST(Bestenliste, FragendateiOeffnenLaesstSichZuruecknehmen)
+{
+    const struct {
+        const char* name;
+        Dialoge::Antwort antwort;
+        qint64 platz1;  // the key of place 1 afterwards
+    } faelle[] = {
+        {"Ja", Dialoge::Antwort::Ja, 100},
+        {"Nein", Dialoge::Antwort::Nein, 0},
+        {"Abbrechen", Dialoge::Antwort::Abbrechen, 100},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Umgebung e({QStringLiteral("/B")});
+        e.u.spiel.FormActivate();
+        NameEintragen(e, QStringLiteral("Anna"));
+        e.liste.speichern1Click();
+        NameEintragen(e, QStringLiteral("Ben"));
+        e.u.form.Titelzeile.Caption = QStringLiteral("vorher");
+        e.u.dialoge.Dreiwege.push_back(f.antwort);
+        e.u.spiel.Fragendateiauswaehlen1Click();
+        // One question, with a way back; the start sequence then asks nothing more.
+        EXPECT_EQ(e.u.dialoge.Texte(), QStringList{kSpeichernFrage});
+        EXPECT_EQ(e.u.dialoge.Protokoll.at(0).Art, QStringLiteral("BestaetigenOderAbbrechen"));
+        EXPECT_EQ(RangSchluessel(e.Plaetze()[1]), f.platz1);
+        EXPECT_EQ(e.u.form.Titelzeile.Caption == QStringLiteral("vorher"), f.antwort == Dialoge::Antwort::Abbrechen)
+            << "the start sequence runs unless the command is taken back";
     }
 }
 
