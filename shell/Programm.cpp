@@ -2,6 +2,7 @@
 
 #include "shell/Form1Fenster.h"
 #include "shell/Plattform.h"
+#include "shell/Spielflaeche.h"
 
 #include <QCoreApplication>
 
@@ -24,6 +25,9 @@ Programm::Programm(QStringList parameter, Dialoge* dialoge)
     spiel_.Anbindung.WindowsVerzeichnis = PlattformWindowsVerzeichnis;
     spiel_.Anbindung.BestenlisteLaden = [this] { bestenliste_.StartfolgeLaden(); };
     spiel_.Anbindung.VorDemNeuladen = [this] { return bestenliste_.NeuladenBestaetigen(); };
+    spiel_.Anbindung.Zeilenzahl = [](const Steuerelement& label) {
+        return static_cast<int>(Spielflaeche::Satz(label).Zeilen.size());
+    };
 
     spielfenster_ = std::make_unique<Form1Fenster>(form1_, spiel_, menue_, bestenliste_, dialoge_);
     qtDialoge_.StandardfensterSetzen(spielfenster_.get());

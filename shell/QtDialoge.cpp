@@ -1,10 +1,10 @@
 #include "shell/QtDialoge.h"
 
 #include "shell/Plattform.h"
+#include "shell/SchriftDialog.h"
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -107,13 +107,11 @@ std::optional<QString> QtDialoge::Speichern(const QString& startordner, const QS
 
 std::optional<Schrift> QtDialoge::SchriftWaehlen(const Schrift& start)
 {
-    bool ok = false;
-    const QFont gewaehlt = QFontDialog::getFont(&ok, QtSchriftInPunkten(start), Vorbereiten(), QStringLiteral("Schriftart"),
-                                                QFontDialog::DontUseNativeDialog);
-    if (!ok)
+    SchriftDialog dialog(QtSchriftInPunkten(start), QtFarbe(start.Farbe_), Vorbereiten());
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    // The dialog offers no colour: the start font's colour stays.
-    return ProgrammSchrift(gewaehlt, start.Farbe_);
+    const QColor farbe = dialog.Farbe();
+    return ProgrammSchrift(dialog.selectedFont(), Farbe{farbe.red(), farbe.green(), farbe.blue()});
 }
 
 }  // namespace quivora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Form1Modell.h"
+#include "shell/Textsatz.h"
 
 #include <QImage>
 #include <QStringList>
@@ -16,6 +17,9 @@ class Spielflaeche : public QWidget {
 
 public:
     explicit Spielflaeche(const Form1Modell& modell, QWidget* eltern = nullptr);
+
+    // How a question or answer label's caption is set into the label's frame.
+    static Textsatz Satz(const Steuerelement& label);
 
     // Names of the painted controls, bottom first.
     static QStringList Stapelfolge();
