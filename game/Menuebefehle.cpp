@@ -62,7 +62,8 @@ QStringList Menuebefehle::HilfeZeilen(const QString& handbuchort)
         QStringLiteral("Ablehnen: Die aktuelle Frage darf abgelehnt werden (mit Schalter J: Publikum – die Klasse "
                        "stimmt ab)"),
         QString(),
-        QString(),
+        QStringLiteral("Tastatur: Enter oder Leertaste drückt den Knopf mit dem orangen Rahmen, Tab wählt einen "
+                       "anderen Knopf."),
         QString(),
         QStringLiteral("Weitere Hinweise siehe im 'Handbuch', zu finden in der"),
         QStringLiteral("Quivora-Hilfedatei, ") + handbuchort,

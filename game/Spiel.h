@@ -17,6 +17,9 @@ namespace quivora {
 // Connections to the other windows' logic, wired by the program's top-level object.
 struct SpielAnbindung {
     std::function<void()> BestenlisteLaden;        // the winners list's "laden" (switch B)
+    // Asked by "Fragendatei öffnen" before the start sequence; false takes the command
+    // back (the user cancelled the question about unsaved winners).
+    std::function<bool()> VorDemNeuladen;
     std::function<void()> DesignerZuruecksetzen;  // the designer part of SpielZuruecksetzen
     std::function<void()> DesignerOeffnen;        // show the designer, then its "Öffnen"
     // The folder of the selection file and the winners list; defaults to the
@@ -51,6 +54,9 @@ public:
     // Start sequence and command line.
     void FormActivate();
     void ParameterAuswerten();
+    // Shows a box for each switch number of the last evaluation that is not a decimal
+    // integer, once per run: the command line stays the same for the whole run.
+    void SchalterfehlerMelden();
     // The folder of the selection file and the winners list, without a trailing
     // separator; empty when the lookup fails or the path is too long.
     QString WindowsVerzeichnis() const;
@@ -118,9 +124,10 @@ private:
     void AntwortWaehlen(int slot);
     void JokerMarkieren(bool& flag, Steuerelement& marke);
     bool JokerGesperrt(bool flag) const;
-    // The number after a switch letter; a text that is not a decimal integer shows
-    // the conversion error box and gives 0.
-    qint32 SchalterZahl(const QString& wert);
+    // The number after a switch letter; a text that is not a decimal integer gives 0
+    // and keeps the conversion error, with the line hinweis that explains the switch,
+    // for SchalterfehlerMelden.
+    qint32 SchalterZahl(const QString& wert, const QString& hinweis);
 
     Form1Modell& form_;
     Fragenbestand& bestand_;
@@ -129,6 +136,8 @@ private:
     Dialoge& dialoge_;
     Zufallsgenerator& zufall_;
     QStringList parameter_;
+    QStringList schalterfehler_;  // texts of the boxes for the last evaluation
+    bool schalterfehlerGemeldet_ = false;
 };
 
 }  // namespace quivora

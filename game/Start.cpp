@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kParameterMax = 240;  // characters kept after the leading one
 constexpr int kSchalterwertMax = 200;
+// The second line of the box for a switch number that does not convert.
+const QString kHinweisB = QStringLiteral("Schalter B: Anzahl der Spiele je Spieler, zum Beispiel /B3");
+const QString kHinweisK = QStringLiteral("Schalter K: Anzeigedauer in Millisekunden, zum Beispiel /K3000");
 
 QString Ausweichordner(const QString& standardOrdner)
 {
@@ -32,6 +35,8 @@ void Spiel::FormActivate()
 {
     ParameterAuswerten();
     SitzungBeginnen();
+    // Over the window as it is set up for play, not over its creation state.
+    SchalterfehlerMelden();
     form_.OpenDialog1InitialDir = AuswahlordnerLesen();
 
     if (einstellungen_.DateiVorgegeben) {
@@ -47,14 +52,24 @@ void Spiel::FormActivate()
     FragenEinlesen(bestand_.Fragendatei, bestand_, dialoge_, *this);
 }
 
-qint32 Spiel::SchalterZahl(const QString& wert)
+qint32 Spiel::SchalterZahl(const QString& wert, const QString& hinweis)
 {
     try {
         return StrToInt(Getrimmt(wert));
     } catch (const KonvertierungsFehler& fehler) {
-        dialoge_.Fehler(fehler.Text());
+        schalterfehler_ << fehler.Text() + u'\n' + hinweis;
         return 0;
     }
+}
+
+void Spiel::SchalterfehlerMelden()
+{
+    if (!schalterfehlerGemeldet_) {
+        for (const QString& text : std::as_const(schalterfehler_))
+            dialoge_.Fehler(text);
+    }
+    schalterfehlerGemeldet_ = true;
+    schalterfehler_.clear();
 }
 
 void Spiel::ParameterAuswerten()
@@ -70,6 +85,7 @@ void Spiel::ParameterAuswerten()
     form_.Fragendateibearbeiten1.Enabled = false;
     form_.Fragendateibearbeiten1.Visible = false;
     form_.Bestenliste2.Visible = false;
+    schalterfehler_.clear();
 
     for (const QString& parameter : parameter_) {
         // The first character is dropped whatever it is ("/" and "-" are usual).
@@ -80,7 +96,7 @@ void Spiel::ParameterAuswerten()
         switch (rest[0].toUpper().unicode()) {
         case u'B':
             if (!Getrimmt(wert).isEmpty())
-                einstellungen_.SpieleJeSpieler = SchalterZahl(wert);
+                einstellungen_.SpieleJeSpieler = SchalterZahl(wert, kHinweisB);
             einstellungen_.BestenlistenModus = true;
             form_.Bestenliste2.Visible = true;
             form_.Button_Ende.Hide();
@@ -102,7 +118,7 @@ void Spiel::ParameterAuswerten()
             break;
         case u'K':
             einstellungen_.KurzanzeigeAktiv = true;
-            einstellungen_.AnzeigeDauer = SchalterZahl(wert);
+            einstellungen_.AnzeigeDauer = SchalterZahl(wert, kHinweisK);
             zustand_.AnzeigeRestzeit = einstellungen_.AnzeigeDauer;
             break;
         case u'N':
@@ -152,7 +168,12 @@ QString Spiel::AuswahlordnerLesen() const
     return zeilen.empty() ? QString() : VonWin1252(zeilen.front());
 }
 
-void Spiel::Fragendateiauswaehlen1Click() { FormActivate(); }
+void Spiel::Fragendateiauswaehlen1Click()
+{
+    if (Anbindung.VorDemNeuladen && !Anbindung.VorDemNeuladen())
+        return;
+    FormActivate();
+}
 
 void Spiel::Fragendateibearbeiten1Click()
 {

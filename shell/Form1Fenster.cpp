@@ -5,6 +5,7 @@
 #include "shell/Abgleich.h"
 #include "shell/Plattform.h"
 #include "shell/Spielflaeche.h"
+#include "shell/Tastatur.h"
 #include "winners/Bestenliste.h"
 
 #include <QAbstractItemView>
@@ -126,6 +127,7 @@ Form1Fenster::Form1Fenster(Form1Modell& modell, Spiel& spiel, Menuebefehle& menu
     ZeitgeberAnlegen();
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &Form1Fenster::FokusWechsel);
+    qApp->installEventFilter(new Tastenwiederholungssperre(this));
 }
 
 Form1Fenster::~Form1Fenster() = default;
@@ -134,7 +136,7 @@ void Form1Fenster::SteuerelementeAnlegen()
 {
     // Created in stacking order: a later sibling lies above an earlier one.
     const auto knopf = [this](const char* name, auto handler) {
-        auto* k = new QPushButton(flaeche_);
+        auto* k = new Spielknopf(flaeche_);
         k->setObjectName(QLatin1String(name));
         k->installEventFilter(this);
         connect(k, &QPushButton::clicked, this, [this, handler] { Ereignis(handler); });
@@ -209,8 +211,11 @@ void Form1Fenster::ZeitgeberAnlegen()
         connect(t, &QTimer::timeout, this, [this, handler] {
             // A tick that comes while a handler waits in a modal box is dropped: handlers
             // run one after the other, never inside each other.
-            if (tiefe_ == 0)
+            if (tiefe_ == 0) {
+                zeitgeberTick_ = true;
                 Ereignis(handler);
+                zeitgeberTick_ = false;
+            }
         });
         return t;
     };
@@ -354,8 +359,30 @@ void Form1Fenster::ZeitgeberZeichnen()
     ZeitgeberAngleichen(kurzAnzeige_, modell_.KurzAnzeige);
 }
 
+void Form1Fenster::FokusSetzen()
+{
+    const Steuerelement* ziel = modell_.Fokusziel();
+    // A tick of a timer that leaves the target as it was keeps a focus the player has
+    // moved with Tab meanwhile.
+    if (!isVisible() || (zeitgeberTick_ && ziel == fokusziel_))
+        return;
+    fokusziel_ = ziel;
+    const std::pair<QWidget*, const Steuerelement*> ziele[] = {
+        {buttonFrage_, &modell_.Button_Frage},         {buttonRichtig_, &modell_.Button_Richtig},
+        {buttonNochmal_, &modell_.Button_nochmal},     {buttonAufhoeren_, &modell_.Button_aufhoeren},
+        {hilfeMemo_, &modell_.HilfeMemo1},             {namenEingabe_, &modell_.NamenEingabe},
+    };
+    QWidget* w = flaeche_;
+    for (const auto& [kandidat, s] : ziele)
+        if (s == ziel)
+            w = kandidat;
+    if (!w->hasFocus())
+        w->setFocus(Qt::OtherFocusReason);
+}
+
 void Form1Fenster::AnforderungenErfuellen()
 {
+    FokusSetzen();
     const std::pair<QWidget*, Steuerelement*> fenster[] = {
         {buttonFrage_, &modell_.Button_Frage},
         {buttonRichtig_, &modell_.Button_Richtig},
@@ -491,6 +518,14 @@ void Form1Fenster::StartfolgeAusfuehren()
 
 void Form1Fenster::closeEvent(QCloseEvent* ereignis)
 {
+    // However the window closes (menu, "Ende", its close box, a cancelled open dialog),
+    // winners-list entries not saved yet are not lost without a question.
+    bool schliessen = true;
+    Ereignis([this, &schliessen] { schliessen = bestenliste_.VerwerfenBestaetigen(true); });
+    if (!schliessen) {
+        ereignis->ignore();
+        return;
+    }
     QMainWindow::closeEvent(ereignis);
     for (QTimer* t : {timer1_, timer2_, kurzAnzeige_})
         t->stop();

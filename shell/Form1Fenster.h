@@ -89,6 +89,9 @@ private:
     void MenueZeichnen();
     void ZeitgeberZeichnen();
     void AnforderungenErfuellen();
+    // After every step the focus goes to the control the player takes next
+    // (Form1Modell::Fokusziel), or to the play area where no key does anything.
+    void FokusSetzen();
     void MausGedrueckt(const QString& name);
     void MausGeklickt(const QString& name);
     void FokusWechsel(QWindow* fenster);
@@ -133,6 +136,8 @@ private:
     int tiefe_ = 0;                     // handlers running (a modal dialog may be open)
     bool ersteAnzeige_ = true;
     bool startfolgeGeplant_ = false;
+    const Steuerelement* fokusziel_ = nullptr;  // the focus target last applied
+    bool zeitgeberTick_ = false;                 // the handler running is a timer tick
 };
 
 }  // namespace quivora

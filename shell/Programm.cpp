@@ -26,7 +26,8 @@ Programm::Programm(QStringList parameter, Dialoge* dialoge)
     spiel_.StandardOrdner = Assetsordner();
     spiel_.Anbindung.WindowsVerzeichnis = PlattformWindowsVerzeichnis;
     spiel_.Anbindung.Auswahldatei = PlattformAuswahldatei;
-    spiel_.Anbindung.BestenlisteLaden = [this] { bestenliste_.laden1Click(); };
+    spiel_.Anbindung.BestenlisteLaden = [this] { bestenliste_.StartfolgeLaden(); };
+    spiel_.Anbindung.VorDemNeuladen = [this] { return bestenliste_.NeuladenBestaetigen(); };
     spiel_.Anbindung.Zeilenzahl = [](const Steuerelement& label) {
         return static_cast<int>(Spielflaeche::Satz(label).Zeilen.size());
     };

@@ -40,10 +40,14 @@ TEST_P(SchalterTabelle, SetztDieEinstellungen)
     SpielUmgebung u(fall.parameter);
     u.spiel.ParameterAuswerten();
     EXPECT_EQ(u.einstellungen, fall.erwartet);
+    u.spiel.SchalterfehlerMelden();
     EXPECT_EQ(u.dialoge.Texte(), fall.fehler);
 }
 
-const QString kKeinInteger = QStringLiteral("'%1' ist kein gültiger Integerwert");
+// The conversion error, and on a second line what the switch expects.
+const QString kKeinInteger = QStringLiteral("'%1' ist kein gültiger Integerwert\n%2");
+const QString kSchalterB = QStringLiteral("Schalter B: Anzahl der Spiele je Spieler, zum Beispiel /B3");
+const QString kSchalterK = QStringLiteral("Schalter K: Anzeigedauer in Millisekunden, zum Beispiel /K3000");
 
 INSTANTIATE_TEST_SUITE_P(
     Schalter, SchalterTabelle,
@@ -81,14 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
         // and the evaluation goes on with the next parameter.
         SchalterFall{"BMitBuchstaben", {"/Bx", "/R"},
                      Mit([](auto& e) { e.BestenlistenModus = true; e.FragenzahlZeigen = true; }),
-                     {kKeinInteger.arg("x")}},
+                     {kKeinInteger.arg("x", kSchalterB)}},
         SchalterFall{"KOhneZahl", {"/K", "/J"},
                      Mit([](auto& e) { e.KurzanzeigeAktiv = true; e.NaechsteFrageJoker = false; }),
-                     {kKeinInteger.arg("")}},
+                     {kKeinInteger.arg("", kSchalterK)}},
         SchalterFall{"KZuGross", {"/K99999999999"}, Mit([](auto& e) { e.KurzanzeigeAktiv = true; }),
-                     {kKeinInteger.arg("99999999999")}},
+                     {kKeinInteger.arg("99999999999", kSchalterK)}},
         SchalterFall{"KMitEinheit", {"/K3s"}, Mit([](auto& e) { e.KurzanzeigeAktiv = true; }),
-                     {kKeinInteger.arg("3s")}}),
+                     {kKeinInteger.arg("3s", kSchalterK)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Schalter, SetzenMenueUndKnoepfe)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 
 namespace quivora::test {
@@ -37,6 +38,11 @@ public:
     std::deque<std::optional<Schrift>> Schriften;  // for SchriftWaehlen
     QString LetzterStartordner, LetzterFilter, LetzteStandardendung;
     Schrift LetzteStartschrift;
+    // Runs as each dialog is shown, with its entry: to look at the program's state then.
+    std::function<void(const Eintrag&)> BeimZeigen;
+
+private:
+    void Aufzeichnen(const QString& art, const QString& text);
 };
 
 }  // namespace quivora::test
