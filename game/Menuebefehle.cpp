@@ -60,8 +60,11 @@ QStringList Menuebefehle::HilfeZeilen()
         QStringLiteral("50:50      : Zwei falsche Antworten werden ausgeblendet"),
         QStringLiteral("Telefon    : Ein (vorher festgelegter) Mitschüler darf helfen"),
         QStringLiteral("Ablehnen: Die aktuelle Frage darf abgelehnt werden"),
-        QString(),
-        QString(),
+        // The keys of keyboard play and full screen, in the two free lines before the pointer
+        // to the handbook.
+        QStringLiteral("*Tastatur*: A, B, C, D wählen die Antwort, Enter oder Leertaste lösen mit [Richtig] auf, "
+                       "5, 6, 7 setzen die drei Joker ein."),
+        QStringLiteral("F11 schaltet das Vollbild ein und aus (Schalter V: Start im Vollbild), Esc verlässt es."),
         QString(),
         QStringLiteral("Weitere Hinweise siehe im 'Handbuch', zu finden in der"),
         QStringLiteral("Quivora-Hilfedatei, assets/handbuch/handbuch.html im Programmordner"),

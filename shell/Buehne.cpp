@@ -257,7 +257,7 @@ void LogoMalen(QPainter& p)
 void BuehneMalen(QPainter& p)
 {
     p.save();
-    p.setClipRect(kFlaeche);
+    p.setClipRect(kFlaeche, Qt::IntersectClip);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(kFlaeche, QColor(kDunkelgrau));
     RueckwandMalen(p);

@@ -2,6 +2,7 @@
 
 #include "shell/Form1Fenster.h"
 #include "shell/Plattform.h"
+#include "shell/Spielflaeche.h"
 
 #include <QCoreApplication>
 
@@ -27,6 +28,10 @@ Programm::Programm(QStringList parameter, Dialoge* dialoge)
     spielfenster_ = std::make_unique<Form1Fenster>(form1_, spiel_, menue_, bestenliste_, dialoge_);
     qtDialoge_.StandardfensterSetzen(spielfenster_.get());
     qtDialoge_.VorDemZeigen = [this] { spielfenster_->Darstellen(); };
+    // Boxes over the enlarged game screen grow with it; over the designer they do not.
+    qtDialoge_.Vergroesserung = [this] {
+        return spielfenster_->isVisible() ? spielfenster_->Flaeche().Abbildung().Faktor : 1.0;
+    };
     QObject::connect(spielfenster_.get(), &Form1Fenster::geschlossen, qApp, &QCoreApplication::quit);
 
     DesignerErstellen();
@@ -67,6 +72,6 @@ void Programm::DesignerErstellen()
 }
 // ------------------------------------------------------------------------------------
 
-void Programm::Starten() { spielfenster_->Zeigen(); }
+void Programm::Starten() { spielfenster_->Zeigen(Spiel::VollbildVerlangt(spiel_.Parameter())); }
 
 }  // namespace quivora

@@ -38,11 +38,14 @@ TEST_F(Menue, HilfeZeilenWortgetreu)
         {13, QStringLiteral("50:50      : Zwei falsche Antworten werden ausgeblendet")},
         {14, QStringLiteral("Telefon    : Ein (vorher festgelegter) Mitschüler darf helfen")},
         {15, QStringLiteral("Ablehnen: Die aktuelle Frage darf abgelehnt werden")},
+        {16, QStringLiteral("*Tastatur*: A, B, C, D wählen die Antwort, Enter oder Leertaste lösen mit [Richtig] auf, "
+                            "5, 6, 7 setzen die drei Joker ein.")},
+        {17, QStringLiteral("F11 schaltet das Vollbild ein und aus (Schalter V: Start im Vollbild), Esc verlässt es.")},
         {19, QStringLiteral("Weitere Hinweise siehe im 'Handbuch', zu finden in der")},
     };
     for (const auto& [zeile, text] : faelle)
         EXPECT_EQ(zeilen[zeile - 1], text) << "Zeile " << zeile;
-    for (const int zeile : {2, 9, 10, 16, 17, 18, 21, 22, 23})
+    for (const int zeile : {2, 9, 10, 18, 21, 22, 23})
         EXPECT_TRUE(zeilen[zeile - 1].isEmpty()) << "Zeile " << zeile;
     // Line 20 completes line 19 with the handbook's name, a comma and its address.
     EXPECT_TRUE(zeilen[19].contains(QStringLiteral(", assets/handbuch/handbuch.html"))) << zeilen[19].toStdString();

@@ -1,0 +1,56 @@
+#include "shell/Vollbild.h"
+
+#include <QAction>
+#include <QLayout>
+#include <QMainWindow>
+#include <QScreen>
+
+namespace quivora {
+
+Vollbild::Vollbild(QMainWindow& fenster, QWidget& flaeche, QSize normalgroesse)
+    : QObject(&fenster), fenster_(fenster), flaeche_(flaeche), normalgroesse_(normalgroesse)
+{
+    // Window-wide keys that no menu shows: they work wherever the focus is in the window.
+    umschalten_ = new QAction(&fenster);
+    umschalten_->setShortcut(Qt::Key_F11);
+    connect(umschalten_, &QAction::triggered, this, [this] { Setzen(!aktiv_); });
+    fenster.addAction(umschalten_);
+
+    verlassen_ = new QAction(&fenster);
+    verlassen_->setShortcut(Qt::Key_Escape);
+    verlassen_->setEnabled(false);  // Esc is left to the window's controls outside full screen
+    connect(verlassen_, &QAction::triggered, this, [this] { Setzen(false); });
+    fenster.addAction(verlassen_);
+
+    flaeche_.setFixedSize(normalgroesse_);
+    fenster_.layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Vollbild::Setzen(bool an)
+{
+    if (an == aktiv_)
+        return;
+    aktiv_ = an;
+    verlassen_->setEnabled(an);
+    if (an) {
+        fenster_.layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        flaeche_.setMinimumSize(0, 0);
+        flaeche_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        fenster_.setMinimumSize(0, 0);
+        fenster_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        fenster_.showFullScreen();
+        // Without a window manager that carries out the full-screen state, the window
+        // takes the screen's size itself.
+        if (const QScreen* bildschirm = fenster_.screen())
+            fenster_.setGeometry(bildschirm->geometry());
+    } else {
+        fenster_.showNormal();
+        flaeche_.setFixedSize(normalgroesse_);
+        fenster_.layout()->setSizeConstraint(QLayout::SetFixedSize);
+        fenster_.adjustSize();
+        if (const QScreen* bildschirm = fenster_.screen())
+            fenster_.move(bildschirm->availableGeometry().center() - QPoint(fenster_.width() / 2, fenster_.height() / 2));
+    }
+}
+
+}  // namespace quivora
