@@ -282,7 +282,7 @@ TEST_F(Fragenpruefer, FalscherAufrufGibtZweiZurueck)
 
 // The bundled question files load without a message or warning; the quizzes at the
 // top of assets/ offer at least five questions at every ladder step, so that a class
-// can play several games.
+// can play several games, and the samples in its subfolders at least three.
 TEST_F(Fragenpruefer, BeigelegteFragendateienSindSpielbar)
 {
     const QDir assets(QStringLiteral(QUIVORA_QUELLORDNER "/assets"));
@@ -299,8 +299,7 @@ TEST_F(Fragenpruefer, BeigelegteFragendateienSindSpielbar)
         const QJsonObject j = lauf.Json();
         EXPECT_TRUE(j.value(QStringLiteral("meldungen")).toArray().isEmpty());
         EXPECT_TRUE(j.value(QStringLiteral("hinweise")).toArray().isEmpty()) << lauf.Ausgabe.toStdString();
-        if (QFileInfo(pfad).dir() != assets)
-            continue;
+        const int mindestens = QFileInfo(pfad).dir() == assets ? 5 : 3;
         const QJsonArray fragen = j.value(QStringLiteral("fragen")).toArray();
         for (int stufe = 0; stufe < 15; ++stufe) {
             const qint32 betrag = kGewinnbetraege[static_cast<size_t>(stufe)];
@@ -311,7 +310,7 @@ TEST_F(Fragenpruefer, BeigelegteFragendateienSindSpielbar)
                     f.value(QStringLiteral("max")).toInt() >= betrag)
                     ++passend;
             }
-            EXPECT_GE(passend, 5) << betrag << " €";
+            EXPECT_GE(passend, mindestens) << betrag << " €";
         }
     }
 }

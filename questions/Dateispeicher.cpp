@@ -1,0 +1,303 @@
+#include "questions/Dateispeicher.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quivora {
+namespace {
+
+// Numbers of the faults that have no standard text of their own.
+constexpr int kSchreibfehler = 29;
+constexpr int kGesperrt = 32;
+constexpr int kAllgemeinerFehler = 31;
+
+QString ZweiteZeile(const QString& datei, const QString& grund)
+{
+    if (datei.isEmpty())
+        return QStringLiteral("Es ist kein Dateiname angegeben.");
+    if (grund.isEmpty())
+        return QStringLiteral("Die Datei „%1“ wurde nicht gespeichert.").arg(datei);
+    return QStringLiteral("Die Datei „%1“ wurde nicht gespeichert, weil %2.").arg(datei, grund);
+}
+
+// The reason for errno in plain words, as a clause after "weil"; imOrdner tells whether
+// the fault came from creating a file in the folder rather than from the file itself.
+QString Grund(int systemfehler, bool imOrdner)
+{
+    switch (systemfehler) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return QStringLiteral("auf dem Datenträger kein Platz mehr frei ist");
+    case EFBIG:
+        return QStringLiteral("die Datei für den Datenträger zu groß ist");
+    case EACCES:
+    case EPERM:
+        return imOrdner ? QStringLiteral("der Ordner schreibgeschützt ist")
+                        : QStringLiteral("die Datei schreibgeschützt ist");
+#ifdef EROFS
+    case EROFS:
+        return QStringLiteral("der Datenträger schreibgeschützt ist");
+#endif
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("es den Ordner nicht gibt");
+    case EISDIR:
+        return QStringLiteral("unter diesem Namen ein Ordner steht");
+    case ENAMETOOLONG:
+        return QStringLiteral("der Name zu lang ist");
+    case EIO:
+        return QStringLiteral("der Datenträger einen Schreibfehler gemeldet hat");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("zu viele Dateien geöffnet sind");
+    default:
+        return {};
+    }
+}
+
+[[noreturn]] void Scheitern(const QString& pfad, int systemfehler, bool imOrdner, bool nichtAngelegt,
+                            QFileDevice::FileError art = QFileDevice::WriteError)
+{
+    throw SpeicherFehler(EinAusgabeNummer(systemfehler, art), pfad, Grund(systemfehler, imOrdner), nichtAngelegt);
+}
+
+// Closes a descriptor once; the error of close() is the caller's to check where it matters.
+class Deskriptor {
+public:
+    explicit Deskriptor(int fd = -1) : fd_(fd) {}
+    Deskriptor(const Deskriptor&) = delete;
+    Deskriptor& operator=(const Deskriptor&) = delete;
+    ~Deskriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int Fd() const { return fd_; }
+    // Closes now: 0, or the errno of close().
+    int Schliessen()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
+
+// Writes all of daten through weg: 0, or the errno of the failing write (EIO when a
+// write reports no progress without an error).
+int AllesSchreiben(const Schreibweg& weg, int fd, QByteArrayView daten)
+{
+    for (qsizetype geschrieben = 0; geschrieben < daten.size();) {
+        errno = 0;
+        const qint64 stueck = weg.Schreiben(fd, daten.data() + geschrieben, daten.size() - geschrieben);
+        if (stueck < 0 && errno == EINTR)
+            continue;
+        if (stueck <= 0)
+            return errno != 0 ? errno : EIO;
+        geschrieben += static_cast<qsizetype>(stueck);
+    }
+    return 0;
+}
+
+// Syncs through weg: 0, or its errno. A file system that cannot sync (EINVAL) counts as synced.
+int Synchron(const Schreibweg& weg, int fd)
+{
+    errno = 0;
+    if (weg.Synchronisieren(fd) == 0)
+        return 0;
+    const int fehler = errno != 0 ? errno : EIO;
+    return fehler == EINVAL ? 0 : fehler;
+}
+
+QByteArray AltenInhaltLesen(int fd)
+{
+    QByteArray alt;
+    char puffer[65536];
+    for (off_t stelle = 0;;) {
+        const ssize_t n = ::pread(fd, puffer, sizeof puffer, stelle);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return alt;
+        alt.append(puffer, n);
+        stelle += n;
+    }
+}
+
+// Writes the file in place, for a folder in which no new file may be created. The room
+// for a longer file is reserved first, so that a full disk fails before a byte changes;
+// if writing fails later all the same, the old bytes are written back.
+void AnOrtSchreiben(const QString& pfad, const QByteArray& name, QByteArrayView inhalt, const Schreibweg& weg)
+{
+    Deskriptor datei(::open(name.constData(), O_RDWR | O_CLOEXEC));
+    if (datei.Fd() < 0)
+        Scheitern(pfad, errno, false, true);
+    const QByteArray alt = AltenInhaltLesen(datei.Fd());
+    if (inhalt.size() > alt.size()) {
+        const int fehler = ::fallocate(datei.Fd(), FALLOC_FL_KEEP_SIZE, static_cast<off_t>(alt.size()),
+                                       static_cast<off_t>(inhalt.size() - alt.size()));
+        if (fehler != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
+            Scheitern(pfad, errno, false, false);
+    }
+    int fehler = ::lseek(datei.Fd(), 0, SEEK_SET) == 0 ? AllesSchreiben(weg, datei.Fd(), inhalt) : errno;
+    if (fehler == 0 && ::ftruncate(datei.Fd(), static_cast<off_t>(inhalt.size())) != 0)
+        fehler = errno;
+    if (fehler == 0)
+        fehler = Synchron(weg, datei.Fd());
+    if (fehler != 0) {
+        // Back to the old bytes, through the system's own calls.
+        const Schreibweg system = SystemSchreibweg();
+        if (::lseek(datei.Fd(), 0, SEEK_SET) == 0 && AllesSchreiben(system, datei.Fd(), alt) == 0)
+            (void)::ftruncate(datei.Fd(), static_cast<off_t>(alt.size()));
+        (void)::fsync(datei.Fd());
+        Scheitern(pfad, fehler, false, false);
+    }
+    if (const int schliessen = datei.Schliessen(); schliessen != 0)
+        Scheitern(pfad, schliessen, false, false);
+}
+
+mode_t Umask()
+{
+    const mode_t maske = ::umask(0);
+    ::umask(maske);
+    return maske;
+}
+
+}  // namespace
+
+SpeicherFehler::SpeicherFehler(int nummer, const QString& datei, const QString& grund, bool nichtAngelegt)
+    : EinAusgabeFehler(nummer, EinAusgabeFehlerText(nummer) + u'\n' + ZweiteZeile(datei, grund)),
+      datei_(datei),
+      grund_(grund),
+      nichtAngelegt_(nichtAngelegt)
+{
+}
+
+Schreibweg SystemSchreibweg()
+{
+    return {[](int fd, const char* daten, qint64 laenge) -> qint64 {
+                return ::write(fd, daten, static_cast<size_t>(laenge));
+            },
+            [](int fd) { return ::fsync(fd); }};
+}
+
+void DateiSpeichern(const QString& pfad, QByteArrayView inhalt) { DateiSpeichern(pfad, inhalt, SystemSchreibweg()); }
+
+void DateiSpeichern(const QString& pfad, QByteArrayView inhalt, const Schreibweg& weg)
+{
+    if (pfad.isEmpty())
+        throw SpeicherFehler(3, pfad, QString(), true);
+    // A link is followed: the file it names is replaced, the link stays.
+    const QFileInfo info(pfad);
+    const QString ziel = info.isSymLink() && info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    const QByteArray name = QFile::encodeName(ziel);
+
+    struct stat alt {};
+    const bool vorhanden = ::stat(name.constData(), &alt) == 0;
+    if (vorhanden && S_ISDIR(alt.st_mode))
+        Scheitern(pfad, EISDIR, false, true);
+    // A device, pipe or socket under the name is neither written to nor replaced.
+    if (vorhanden && !S_ISREG(alt.st_mode))
+        throw SpeicherFehler(5, pfad, QStringLiteral("unter diesem Namen keine gewöhnliche Datei steht"), true);
+
+    QByteArray vorlage = QFile::encodeName(QFileInfo(ziel).absolutePath() + QStringLiteral("/.") + QFileInfo(ziel).fileName() +
+                                           QStringLiteral(".XXXXXX"));
+    Deskriptor neu(::mkostemp(vorlage.data(), O_CLOEXEC));
+    if (neu.Fd() < 0) {
+        const int fehler = errno;
+        if (vorhanden && S_ISREG(alt.st_mode) && fehler != ENOENT && fehler != ENOTDIR &&
+            ::access(name.constData(), W_OK) == 0) {
+            AnOrtSchreiben(pfad, name, inhalt, weg);
+            return;
+        }
+        Scheitern(pfad, fehler, true, true);
+    }
+    // From here on the new file is removed again on every failure.
+    const auto verwerfen = [&](int fehler) {
+        ::unlink(vorlage.constData());
+        Scheitern(pfad, fehler, false, false);
+    };
+    const mode_t rechte = vorhanden ? (alt.st_mode & 07777) : (0666 & ~Umask());
+    if (::fchmod(neu.Fd(), rechte) != 0)
+        verwerfen(errno);
+    if (vorhanden && (alt.st_uid != ::geteuid() || alt.st_gid != ::getegid()))
+        (void)::fchown(neu.Fd(), alt.st_uid, alt.st_gid);  // only root may; others keep their own
+    if (const int fehler = AllesSchreiben(weg, neu.Fd(), inhalt); fehler != 0)
+        verwerfen(fehler);
+    if (const int fehler = Synchron(weg, neu.Fd()); fehler != 0)
+        verwerfen(fehler);
+    if (const int fehler = neu.Schliessen(); fehler != 0)
+        verwerfen(fehler);
+    if (::rename(vorlage.constData(), name.constData()) != 0)
+        verwerfen(errno);
+    // The new name is durable once the folder is synced; a folder that cannot be opened
+    // or synced leaves that to the system.
+    Deskriptor ordner(::open(QFile::encodeName(QFileInfo(ziel).absolutePath()).constData(),
+                             O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (ordner.Fd() >= 0)
+        (void)::fsync(ordner.Fd());
+}
+
+int EinAusgabeNummer(int systemfehler, QFileDevice::FileError art)
+{
+    switch (systemfehler) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case EINVAL:
+#ifdef ELOOP
+    case ELOOP:
+#endif
+        return 3;
+    case EMFILE:
+    case ENFILE:
+        return 4;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+#ifdef EROFS
+    case EROFS:
+#endif
+        return 5;
+    case ENOSPC:
+    case EFBIG:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return 101;
+    case EIO:
+        return kSchreibfehler;
+    case EBUSY:
+#ifdef ETXTBSY
+    case ETXTBSY:
+#endif
+        return kGesperrt;
+    case 0:
+        break;
+    default:
+        return kAllgemeinerFehler;
+    }
+    switch (art) {
+    case QFileDevice::OpenError:
+    case QFileDevice::PermissionsError:
+    case QFileDevice::RenameError:
+        return 5;
+    case QFileDevice::ResourceError:
+        return 101;
+    case QFileDevice::WriteError:
+        return kSchreibfehler;
+    default:
+        return kAllgemeinerFehler;
+    }
+}
+
+}  // namespace quivora
