@@ -245,6 +245,12 @@ QTimer* Form1Fenster::Zeitgeber(const QString& name) const
     return findChild<QTimer*>(name, Qt::FindDirectChildrenOnly);
 }
 
+void Form1Fenster::ErstesBildVorbereiten(bool vollbild)
+{
+    MenueZeichnen();  // the menu bar's captions decide its height, and so the client area's
+    flaeche_->GrundVorbereiten(vollbild_->Flaechengroesse(vollbild), devicePixelRatioF());
+}
+
 void Form1Fenster::Zeigen(bool vollbild)
 {
     if (vollbild) {

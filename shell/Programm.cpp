@@ -26,6 +26,8 @@ Programm::Programm(QStringList parameter, Dialoge* dialoge)
     spiel_.Anbindung.BestenlisteLaden = [this] { bestenliste_.laden1Click(); };
 
     spielfenster_ = std::make_unique<Form1Fenster>(form1_, spiel_, menue_, bestenliste_, dialoge_);
+    // The artwork of the first frame is painted while the designer is set up.
+    spielfenster_->ErstesBildVorbereiten(Spiel::VollbildVerlangt(spiel_.Parameter()));
     qtDialoge_.StandardfensterSetzen(spielfenster_.get());
     qtDialoge_.VorDemZeigen = [this] { spielfenster_->Darstellen(); };
     // Boxes over the enlarged game screen grow with it; over the designer they do not.

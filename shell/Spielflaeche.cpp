@@ -175,24 +175,47 @@ void Spielflaeche::resizeEvent(QResizeEvent* ereignis)
     emit massstabGeaendert();
 }
 
+QImage Spielflaeche::GrundMalen(const Grundschluessel& schluessel)
+{
+    QImage grund((QSizeF(schluessel.groesse) * schluessel.pixelverhaeltnis).toSize(), QImage::Format_RGB32);
+    grund.setDevicePixelRatio(schluessel.pixelverhaeltnis);
+    grund.fill(Qt::black);  // around the game screen when it does not fill the widget
+    QPainter p(&grund);
+    p.setTransform(Massstab::Einpassen(schluessel.groesse, kModellgroesse).Transformation());
+    p.fillRect(QRect(QPoint(0, 0), kModellgroesse), Qt::white);  // the window's own colour
+    if (!schluessel.bild.isNull()) {
+        p.setClipRect(schluessel.bild);
+        p.translate(schluessel.bild.topLeft());
+        kunst::HintergrundMalen(p);
+    }
+    return grund;
+}
+
+Spielflaeche::Grundschluessel Spielflaeche::SchluesselFuer(QSize groesse, qreal pixelverhaeltnis) const
+{
+    const Steuerelement& bild = modell_.Hintergrundbild;
+    return {groesse, pixelverhaeltnis, bild.Visible ? Rechteck(bild) : QRect()};
+}
+
+void Spielflaeche::GrundVorbereiten(QSize groesse, qreal pixelverhaeltnis)
+{
+    vorbereitet_ = SchluesselFuer(groesse, pixelverhaeltnis);
+    vorbereitung_ = std::async(std::launch::async, [schluessel = vorbereitet_] { return GrundMalen(schluessel); });
+}
+
 const QImage& Spielflaeche::Grund(qreal pixelverhaeltnis) const
 {
-    const bool bild = modell_.Hintergrundbild.Visible;
-    if (grund_.isNull() || grund_.devicePixelRatio() != pixelverhaeltnis || grundGroesse_ != size() ||
-        grundMitBild_ != bild) {
-        grundGroesse_ = size();
-        grundMitBild_ = bild;
-        grund_ = QImage((QSizeF(size()) * pixelverhaeltnis).toSize(), QImage::Format_RGB32);
-        grund_.setDevicePixelRatio(pixelverhaeltnis);
-        grund_.fill(Qt::black);  // around the game screen when it does not fill the widget
-        QPainter p(&grund_);
-        p.setTransform(Abbildung().Transformation());
-        p.fillRect(QRect(QPoint(0, 0), kModellgroesse), Qt::white);  // the window's own colour
-        if (bild) {
-            p.setClipRect(Rechteck(modell_.Hintergrundbild));
-            p.translate(modell_.Hintergrundbild.Left, modell_.Hintergrundbild.Top);
-            kunst::HintergrundMalen(p);
+    const Grundschluessel schluessel = SchluesselFuer(size(), pixelverhaeltnis);
+    if (vorbereitung_.valid()) {
+        QImage fertig = vorbereitung_.get();
+        if (vorbereitet_ == schluessel) {
+            grund_ = std::move(fertig);
+            grundSchluessel_ = schluessel;
         }
+    }
+    if (grund_.isNull() || !(grundSchluessel_ == schluessel)) {
+        grund_ = GrundMalen(schluessel);
+        grundSchluessel_ = schluessel;
     }
     return grund_;
 }

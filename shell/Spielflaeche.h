@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <future>
+
 namespace quivora {
 
 // The game window's client area below the menu bar: draws the pictures, labels and
@@ -35,6 +37,11 @@ public:
     // pixels); empty when there is none. Invisible shapes count like any control.
     QString Treffer(QPoint punkt) const;
 
+    // Starts painting what lies under the painted controls for a widget of that size, on
+    // another thread, so that the first frame need not wait for the artwork. A frame of
+    // another size paints it anew.
+    void GrundVorbereiten(QSize groesse, qreal pixelverhaeltnis);
+
     // The painted controls as they stand in the model, at the widget's size and the
     // given device pixel ratio (without the windowed controls).
     QImage Szene(qreal pixelverhaeltnis = 1) const;
@@ -60,13 +67,23 @@ private:
     // What lies under the painted controls: the window's white, the background picture
     // and, around the model, black; kept until the size or the picture's visibility changes.
     const QImage& Grund(qreal pixelverhaeltnis) const;
+    struct Grundschluessel {
+        QSize groesse;
+        qreal pixelverhaeltnis = 0;
+        QRect bild;  // the background picture's place; null while it is hidden
+        bool operator==(const Grundschluessel&) const = default;
+    };
+    Grundschluessel SchluesselFuer(QSize groesse, qreal pixelverhaeltnis) const;
+    // Safe on any thread: touches nothing of the widget or the model.
+    static QImage GrundMalen(const Grundschluessel& schluessel);
     // The painted controls over the ground, in stacking order.
     void Malen(QPainter& maler) const;
 
     const Form1Modell& modell_;
     mutable QImage grund_;
-    mutable QSize grundGroesse_;
-    mutable bool grundMitBild_ = false;
+    mutable Grundschluessel grundSchluessel_;
+    Grundschluessel vorbereitet_;
+    mutable std::future<QImage> vorbereitung_;
     QString gedrueckt_;  // the control under the left button's press, until its release
 };
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QLayout>
+#include <QMenuBar>
 #include <QMainWindow>
 #include <QScreen>
 
@@ -24,6 +25,15 @@ Vollbild::Vollbild(QMainWindow& fenster, QWidget& flaeche, QSize normalgroesse)
 
     flaeche_.setFixedSize(normalgroesse_);
     fenster_.layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QSize Vollbild::Flaechengroesse(bool vollbild) const
+{
+    const QScreen* bildschirm = fenster_.screen();
+    if (!vollbild || !bildschirm)
+        return normalgroesse_;
+    const QSize schirm = bildschirm->geometry().size();
+    return schirm - QSize(0, fenster_.menuBar()->sizeHint().height());
 }
 
 void Vollbild::Setzen(bool an)

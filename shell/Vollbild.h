@@ -22,6 +22,9 @@ public:
 
     void Setzen(bool an);
     bool Aktiv() const { return aktiv_; }
+    // The client area's size in full screen or in the normal window, known before the
+    // window is shown.
+    QSize Flaechengroesse(bool vollbild) const;
 
 private:
     QMainWindow& fenster_;
