@@ -201,7 +201,7 @@ void JokerMalen(QPainter& p)
 
 }  // namespace
 
-void HintergrundMalen(QPainter& p)
+void HintergrundMalen(QPainter& p, bool mitBuehne)
 {
     p.save();
     p.setClipRect(QRect(0, 0, kHintergrundBreite, kHintergrundHoehe), Qt::IntersectClip);
@@ -209,7 +209,8 @@ void HintergrundMalen(QPainter& p)
     // pixels and neighbouring areas meet without a seam.
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(QRect(0, 0, kHintergrundBreite, kHintergrundHoehe), QColor(kDunkelgrau));
-    BuehneMalen(p);
+    if (mitBuehne)
+        BuehneMalen(p);
 
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(QRect(0, kGrundwechsel, 620, 471 - kGrundwechsel), QColor(kGelbgruen));
@@ -310,7 +311,9 @@ QImage SymbolMalen(int kante)
 QIcon Programmsymbol()
 {
     QIcon symbol;
-    for (int kante : {16, 24, 32, 48, 64, 128, 256})
+    // The sizes a window's title bar and task bar ask for; painted while the program
+    // starts, so no larger ones (a 256-pixel icon costs more than all of these together).
+    for (int kante : {16, 24, 32, 48, 64})
         symbol.addPixmap(QPixmap::fromImage(SymbolMalen(kante)));
     return symbol;
 }

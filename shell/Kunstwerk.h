@@ -39,7 +39,9 @@ inline constexpr int kLeiterTextRechts = 788;
 // lettered A to D, field ground, the ladder panel with its rows and the joker icons.
 // Painted in its own pixels (0, 0 to 800, 479) through the painter's transformation,
 // so that it is drawn sharp at whatever scale the painter has.
-void HintergrundMalen(QPainter& maler);
+// Without the decorative area (mitBuehne false) the area stays dark grey, for the
+// decoration to be painted apart and laid in afterwards.
+void HintergrundMalen(QPainter& maler, bool mitBuehne = true);
 QImage HintergrundMalen();
 
 // An answer-field picture for the control whose name ends in the given letter
@@ -50,6 +52,7 @@ void AntwortbildMalen(QPainter& maler, char steuerelement, bool gruen);
 QImage AntwortbildMalen(char steuerelement, bool gruen);
 
 // The decorative area x 0..619, y 0..238: a quiz show stage with lights and the logo.
+inline constexpr QRect kBuehnenflaeche(0, 0, 620, 239);
 void BuehneMalen(QPainter& maler);
 
 // The program's and the window's icon.

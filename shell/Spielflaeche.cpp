@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QToolTip>
 
+#include <cstring>
 #include <span>
 #include <utility>
 
@@ -177,16 +178,49 @@ void Spielflaeche::resizeEvent(QResizeEvent* ereignis)
 
 QImage Spielflaeche::GrundMalen(const Grundschluessel& schluessel)
 {
-    QImage grund((QSizeF(schluessel.groesse) * schluessel.pixelverhaeltnis).toSize(), QImage::Format_RGB32);
-    grund.setDevicePixelRatio(schluessel.pixelverhaeltnis);
+    const qreal d = schluessel.pixelverhaeltnis;
+    const Massstab massstab = Massstab::Einpassen(schluessel.groesse, kModellgroesse);
+
+    // The decorative stage is the dearest part: it is painted on a thread of its own and
+    // laid in pixel for pixel, where its corner falls on a whole device pixel.
+    const qreal f = massstab.Faktor * d;
+    const QPointF ecke = (massstab.Versatz + QPointF(schluessel.bild.topLeft()) * massstab.Faktor) * d;
+    const bool getrennt = !schluessel.bild.isNull() && ecke == ecke.toPoint();
+    QRect buehnenfeld;  // device pixels wholly inside the decorative area
+    std::future<QImage> buehne;
+    if (getrennt) {
+        const QRect flaeche = kunst::kBuehnenflaeche;
+        buehnenfeld = QRect(ecke.toPoint() + QPoint(int(flaeche.left() * f), int(flaeche.top() * f)),
+                            QSize(int(flaeche.width() * f), int(flaeche.height() * f)));
+        buehne = std::async(std::launch::async, [f, groesse = buehnenfeld.size()] {
+            QImage bild(groesse, QImage::Format_RGB32);
+            QPainter p(&bild);
+            p.scale(f, f);
+            kunst::BuehneMalen(p);
+            return bild;
+        });
+    }
+
+    QImage grund((QSizeF(schluessel.groesse) * d).toSize(), QImage::Format_RGB32);
+    grund.setDevicePixelRatio(d);
     grund.fill(Qt::black);  // around the game screen when it does not fill the widget
     QPainter p(&grund);
-    p.setTransform(Massstab::Einpassen(schluessel.groesse, kModellgroesse).Transformation());
+    p.setTransform(massstab.Transformation());
     p.fillRect(QRect(QPoint(0, 0), kModellgroesse), Qt::white);  // the window's own colour
     if (!schluessel.bild.isNull()) {
         p.setClipRect(schluessel.bild);
         p.translate(schluessel.bild.topLeft());
-        kunst::HintergrundMalen(p);
+        kunst::HintergrundMalen(p, !getrennt);
+    }
+    p.end();
+
+    if (getrennt) {
+        const QImage bild = buehne.get();
+        const QRect ziel = buehnenfeld.intersected(grund.rect());
+        for (int y = ziel.top(); y <= ziel.bottom(); ++y)
+            std::memcpy(grund.scanLine(y) + ziel.left() * 4,
+                        bild.constScanLine(y - buehnenfeld.top()) + (ziel.left() - buehnenfeld.left()) * 4,
+                        size_t(ziel.width()) * 4);
     }
     return grund;
 }
