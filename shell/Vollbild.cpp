@@ -48,11 +48,11 @@ void Vollbild::Setzen(bool an)
         flaeche_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         fenster_.setMinimumSize(0, 0);
         fenster_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        fenster_.showFullScreen();
-        // Without a window manager that carries out the full-screen state, the window
-        // takes the screen's size itself.
+        // The screen's size first, for a desktop without a window manager that carries out
+        // the full-screen state; then the state itself.
         if (const QScreen* bildschirm = fenster_.screen())
             fenster_.setGeometry(bildschirm->geometry());
+        fenster_.showFullScreen();
     } else {
         fenster_.showNormal();
         flaeche_.setFixedSize(normalgroesse_);
