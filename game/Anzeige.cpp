@@ -1,6 +1,8 @@
 // Placing and showing the question and answers; the brief display of switch K.
 #include "game/Spiel.h"
 
+#include <algorithm>
+
 namespace quivora {
 namespace {
 
@@ -35,16 +37,24 @@ int Spiel::ZeilenZaehlen(const QString& text)
     return n;
 }
 
+int Spiel::Zeilen(const Steuerelement& label) const
+{
+    const int zeilen = Anbindung.Zeilenzahl ? Anbindung.Zeilenzahl(label) : ZeilenZaehlen(label.Caption);
+    return std::clamp(zeilen, 0, 3);
+}
+
 void Spiel::FrageAnzeigen()
 {
-    if (const int zeilen = ZeilenZaehlen(form_.Anz_FZ1.Caption); zeilen > 0)
+    // A label is placed by the rows its text takes, so that one, two or three rows sit
+    // centred in the frame, also when a long line wraps.
+    if (const int zeilen = Zeilen(form_.Anz_FZ1); zeilen > 0)
         form_.Anz_FZ1.Top = kFrageOben[zeilen];
     form_.Anz_FZ1.Show();
 
     for (int slot = 1; slot <= 4; ++slot) {
         Steuerelement& label = AntwortLabel(slot);
         const bool obereReihe = slot == 1 || slot == 3;
-        if (const int zeilen = ZeilenZaehlen(label.Caption); zeilen > 0)
+        if (const int zeilen = Zeilen(label); zeilen > 0)
             label.Top = obereReihe ? kObereReiheOben[zeilen] : kUntereReiheOben[zeilen];
     }
     for (int slot = 1; slot <= 4; ++slot)

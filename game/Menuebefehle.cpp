@@ -51,15 +51,16 @@ QStringList Menuebefehle::HilfeZeilen()
                        "1.000 oder 0 €. Der erzielte"),
         QStringLiteral("Gewinn kann jederzeit 'mitgenommen' werden, der Durchgang ist damit beendet. "
                        "Durch Klicken auf [Noch einmal]"),
-        QStringLiteral("bleibt man innerhalb der gleichen Fragendatei und bekommt dann die noch nicht benutzten "
-                       "Fragen gestellt."),
+        QStringLiteral("beginnt ein neues Spiel: Die Fragendatei wird neu geöffnet, und alle Fragen können wieder "
+                       "gestellt werden."),
         QString(),
         QString(),
         QStringLiteral("*Joker*"),
         QStringLiteral("Jeder Joker kann nur einmal eingesetzt werden."),
         QStringLiteral("50:50      : Zwei falsche Antworten werden ausgeblendet"),
         QStringLiteral("Telefon    : Ein (vorher festgelegter) Mitschüler darf helfen"),
-        QStringLiteral("Ablehnen: Die aktuelle Frage darf abgelehnt werden"),
+        QStringLiteral("Ablehnen: Die aktuelle Frage darf abgelehnt werden (mit Schalter J: Publikum – die Klasse "
+                       "stimmt ab)"),
         // The keys of keyboard play and full screen, in the two free lines before the pointer
         // to the handbook.
         QStringLiteral("*Tastatur*: A, B, C, D wählen die Antwort, Enter oder Leertaste lösen mit [Richtig] auf, "

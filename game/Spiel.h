@@ -22,6 +22,9 @@ struct SpielAnbindung {
     // The folder of the selection file and the winners list; defaults to the
     // program's configuration folder.
     std::function<QString()> WindowsVerzeichnis;
+    // The rows a question or answer label's caption takes on the screen, 0 to 3, in the
+    // label's font and frame (a long line wraps there); unset: its line count.
+    std::function<int(const Steuerelement&)> Zeilenzahl;
 };
 
 // A folder path of this many characters or more is not looked up (the system's lookup
@@ -109,6 +112,8 @@ public:
 
 private:
     Steuerelement& AntwortLabel(int slot);
+    // The rows of a question or answer label's caption on the screen, 0 to 3.
+    int Zeilen(const Steuerelement& label) const;
     Steuerelement& GelbesBild(int slot);
     Steuerelement& GruenesBild(int slot);
     void AntwortWaehlen(int slot);

@@ -187,6 +187,8 @@ void Form1Fenster::MenueAnlegen()
         connect(a, &QAction::triggered, this, [this, handler] { Ereignis(handler); });
         return a;
     };
+    // The bar reads in the menu font like its drop-down menus, not in the window's own small font.
+    menuBar()->setFont(QApplication::font("QMenu"));
     dateiMenue_ = menuBar()->addMenu(QString());
     dateiMenue_->menuAction()->setObjectName(QStringLiteral("Datei1"));
     fragendateiOeffnen_ = befehl(dateiMenue_, "Fragendateiauswaehlen1", [this] { spiel_.Fragendateiauswaehlen1Click(); });

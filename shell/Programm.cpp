@@ -24,6 +24,9 @@ Programm::Programm(QStringList parameter, Dialoge* dialoge)
     spiel_.StandardOrdner = Assetsordner();
     spiel_.Anbindung.WindowsVerzeichnis = PlattformWindowsVerzeichnis;
     spiel_.Anbindung.BestenlisteLaden = [this] { bestenliste_.laden1Click(); };
+    spiel_.Anbindung.Zeilenzahl = [](const Steuerelement& label) {
+        return static_cast<int>(Spielflaeche::Satz(label).Zeilen.size());
+    };
 
     spielfenster_ = std::make_unique<Form1Fenster>(form1_, spiel_, menue_, bestenliste_, dialoge_);
     // The artwork of the first frame is painted while the designer is set up.

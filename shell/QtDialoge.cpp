@@ -1,10 +1,10 @@
 #include "shell/QtDialoge.h"
 
 #include "shell/Plattform.h"
+#include "shell/SchriftDialog.h"
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -110,15 +110,12 @@ std::optional<QString> QtDialoge::Speichern(const QString& startordner, const QS
 
 std::optional<Schrift> QtDialoge::SchriftWaehlen(const Schrift& start)
 {
-    QFontDialog dialog(QtSchriftInPunkten(start), Vorbereiten());
-    dialog.setWindowTitle(QStringLiteral("Schriftart"));
-    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    SchriftDialog dialog(QtSchriftInPunkten(start), QtFarbe(start.Farbe_), Vorbereiten());
     Vergroessern(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    const QFont gewaehlt = dialog.selectedFont();
-    // The dialog offers no colour: the start font's colour stays.
-    return ProgrammSchrift(gewaehlt, start.Farbe_);
+    const QColor farbe = dialog.Farbe();
+    return ProgrammSchrift(dialog.selectedFont(), Farbe{farbe.red(), farbe.green(), farbe.blue()});
 }
 
 }  // namespace quivora

@@ -4,6 +4,7 @@
 #include "shell/Kunstwerk.h"
 #include "shell/Plattform.h"
 
+#include <QHash>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -37,7 +38,7 @@ struct Ebene {
     bool gruen = false;        // answer pictures: green instead of yellow
     bool transparent = false;  // labels: never paint a background
     bool links = false;        // labels: left-aligned instead of centred
-    bool umbruch = false;      // labels: word wrap
+    bool satz = false;         // labels: the question and answers, set to be read whole
 };
 
 constexpr Ebene Bild(const char* name, Steuerelement Form1Modell::*glied, char bild, bool gruen)
@@ -45,10 +46,15 @@ constexpr Ebene Bild(const char* name, Steuerelement Form1Modell::*glied, char b
     return {name, glied, Art::Antwortbild, bild, gruen};
 }
 
-constexpr Ebene Label(const char* name, Steuerelement Form1Modell::*glied, bool transparent, bool links = false,
-                      bool umbruch = false)
+constexpr Ebene Label(const char* name, Steuerelement Form1Modell::*glied, bool transparent, bool links = false)
 {
-    return {name, glied, Art::Text, 0, false, transparent, links, umbruch};
+    return {name, glied, Art::Text, 0, false, transparent, links};
+}
+
+// A question or answer label: transparent, centred, its text set into the frame.
+constexpr Ebene Satzlabel(const char* name, Steuerelement Form1Modell::*glied)
+{
+    return {name, glied, Art::Text, 0, false, true, false, true};
 }
 
 constexpr Ebene Form(const char* name, Steuerelement Form1Modell::*glied, Art art) { return {name, glied, art}; }
@@ -60,20 +66,20 @@ constexpr Ebene kEbenen[] = {
     Form("Hintergrundbild", &M::Hintergrundbild, Art::Hintergrund),
     Bild("CGelb", &M::CGelb, 'C', false),
     Bild("CGruen", &M::CGruen, 'C', true),
-    Label("Antwort_C", &M::Antwort_C, true),
+    Satzlabel("Antwort_C", &M::Antwort_C),
     Bild("DGelb", &M::DGelb, 'D', false),
     Bild("DGruen", &M::DGruen, 'D', true),
-    Label("Antwort_D", &M::Antwort_D, true),
+    Satzlabel("Antwort_D", &M::Antwort_D),
     Bild("BGelb", &M::BGelb, 'B', false),
     Bild("BGruen", &M::BGruen, 'B', true),
-    Label("Antwort_B", &M::Antwort_B, true),
+    Satzlabel("Antwort_B", &M::Antwort_B),
     Form("Click_C", &M::Click_C, Art::Klickflaeche),
     Bild("AGelb", &M::AGelb, 'A', false),
     Bild("AGruen", &M::AGruen, 'A', true),
-    Label("Antwort_A", &M::Antwort_A, true),
-    Label("Anz_FZ1", &M::Anz_FZ1, true, false, true),
-    Label("Anz_FZ2", &M::Anz_FZ2, true),
-    Label("Anz_FZ3", &M::Anz_FZ3, true),
+    Satzlabel("Antwort_A", &M::Antwort_A),
+    Satzlabel("Anz_FZ1", &M::Anz_FZ1),
+    Satzlabel("Anz_FZ2", &M::Anz_FZ2),
+    Satzlabel("Anz_FZ3", &M::Anz_FZ3),
     Form("Gewinnzeiger", &M::Gewinnzeiger, Art::Gewinnzeiger),
     Form("ButtonHintergrund", &M::ButtonHintergrund, Art::Balken),
     Form("Click_B", &M::Click_B, Art::Klickflaeche),
@@ -120,12 +126,16 @@ void TextMalen(QPainter& p, const Steuerelement& s, const Ebene& ebene)
         return;
     p.save();
     p.setClipRect(r);
-    p.setFont(QtSchrift(s.Font));
     p.setPen(QtFarbe(s.Font.Farbe_));
-    int flags = Qt::AlignTop | Qt::TextExpandTabs | (ebene.links ? Qt::AlignLeft : Qt::AlignHCenter);
-    if (ebene.umbruch)
-        flags |= Qt::TextWordWrap;
-    p.drawText(r, flags, Zeilentext(s.Caption));
+    const int flags = Qt::AlignTop | Qt::TextExpandTabs | (ebene.links ? Qt::AlignLeft : Qt::AlignHCenter);
+    if (ebene.satz) {
+        const Textsatz satz = Spielflaeche::Satz(s);
+        p.setFont(Satzschrift(QtSchrift(s.Font), satz));
+        p.drawText(r, flags, satz.Zeilen.join(u'\n'));
+    } else {
+        p.setFont(QtSchrift(s.Font));
+        p.drawText(r, flags, Zeilentext(s.Caption));
+    }
     p.restore();
 }
 
@@ -143,6 +153,22 @@ Spielflaeche::Spielflaeche(const Form1Modell& modell, QWidget* eltern) : QWidget
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+Textsatz Spielflaeche::Satz(const Steuerelement& label)
+{
+    // The screen is drawn again at every tick of the pointer's climb; a text set once is
+    // kept, as a large chosen font may take many sizes to try.
+    static QHash<QString, Textsatz> gesetzt;
+    const QFont schrift = QtSchrift(label.Font);
+    const QSize rahmen = Rechteck(label).size();
+    const QString schluessel =
+        QStringLiteral("%1|%2x%3|").arg(schrift.key()).arg(rahmen.width()).arg(rahmen.height()) + label.Caption;
+    if (const auto gefunden = gesetzt.constFind(schluessel); gefunden != gesetzt.cend())
+        return *gefunden;
+    if (gesetzt.size() > 64)
+        gesetzt.clear();
+    return gesetzt[schluessel] = TextSetzen(label.Caption, schrift, rahmen);
 }
 
 QStringList Spielflaeche::Stapelfolge()

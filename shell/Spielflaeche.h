@@ -2,6 +2,7 @@
 
 #include "game/Form1Modell.h"
 #include "shell/Massstab.h"
+#include "shell/Textsatz.h"
 
 #include <QImage>
 #include <QStringList>
@@ -27,6 +28,9 @@ public:
     static constexpr QSize kModellgroesse{800, 550};
     // How the model stands on the widget at its present size.
     Massstab Abbildung() const { return Massstab::Einpassen(size(), kModellgroesse); }
+
+    // How a question or answer label's caption is set into the label's frame.
+    static Textsatz Satz(const Steuerelement& label);
 
     // Names of the painted controls, bottom first.
     static QStringList Stapelfolge();

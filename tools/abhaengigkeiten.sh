@@ -6,7 +6,7 @@ PAKETE=(
   cmake make g++ clang libclang-rt-14-dev pkg-config
   qt6-base-dev libgl-dev qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2
+  fonts-liberation2 qt6-translations-l10n
   xvfb xdotool x11-utils imagemagick
 )
 

@@ -64,6 +64,28 @@ INSTANTIATE_TEST_SUITE_P(Anzeige, FrageAnzeigen,
                                            PlatzFall{"1\r\n2\r\n3", 252, 329, 401},
                                            PlatzFall{"1\r\n2\r\n3\r\n4", 252, 329, 401}, PlatzFall{"", 7, 7, 7}));
 
+TEST(Anzeige, PlatziertNachDenZeilenAufDemBildschirm)
+{
+    // The screen says how many rows a caption takes there (here: one row per word).
+    SpielUmgebung u;
+    u.spiel.SpielZuruecksetzen();
+    u.spiel.Anbindung.Zeilenzahl = [](const Steuerelement& s) {
+        return s.Caption.isEmpty() ? 0 : static_cast<int>(s.Caption.count(u' ')) + 1;
+    };
+    u.form.Anz_FZ1.Caption = QStringLiteral("zwei Reihen");
+    u.form.Antwort_A.Caption = QStringLiteral("eine");
+    u.form.Antwort_B.Caption = QStringLiteral("drei Reihen hier");
+    u.form.Antwort_C.Caption.clear();
+    u.form.Antwort_C.Top = 7;
+    u.form.Antwort_D.Caption = QStringLiteral("mehr als drei Reihen hier");
+    u.spiel.FrageAnzeigen();
+    EXPECT_EQ(u.form.Anz_FZ1.Top, 260);
+    EXPECT_EQ(u.form.Antwort_A.Top, 345);
+    EXPECT_EQ(u.form.Antwort_B.Top, 401);
+    EXPECT_EQ(u.form.Antwort_C.Top, 7) << "an empty caption stays where it was";
+    EXPECT_EQ(u.form.Antwort_D.Top, 401);
+}
+
 TEST(Anzeige, MarkierungenLoeschen)
 {
     SpielUmgebung u;

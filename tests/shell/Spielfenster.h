@@ -37,6 +37,8 @@ class SpielfensterTest : public ::testing::Test {
 protected:
     // Switches besides the D switch with the test file.
     virtual QStringList Schalter() const { return {}; }
+    // The question file named by the D switch.
+    virtual QByteArray Fragedatei() const { return kTestshow; }
 
     void SetUp() override
     {
@@ -44,7 +46,7 @@ protected:
         datei_ = ordner_.filePath(QStringLiteral("Testshow.txt"));
         QFile f(datei_);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(kTestshow);
+        f.write(Fragedatei());
         f.close();
 
         programm_ = std::make_unique<Programm>(QStringList{QStringLiteral("/D") + datei_} + Schalter(), &dialoge_);

@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCursor>
+#include <QFontInfo>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -243,6 +244,15 @@ TEST_F(SpielfensterTest, ZeitgeberLaufenWieImModell)
     Modell().KurzAnzeige.Enabled = false;
     Fenster().Zeichnen();
     EXPECT_FALSE(kurz->isActive());
+}
+
+TEST_F(SpielfensterTest, MenueleisteSchreibtWieIhreMenues)
+{
+    // The window's own small font stays with the window; the bar reads like the menus.
+    const QFontInfo leiste(Fenster().menuBar()->font());
+    const QFontInfo menue(Fenster().Menuebefehl(QStringLiteral("Datei1"))->menu()->font());
+    EXPECT_EQ(leiste.family(), menue.family());
+    EXPECT_EQ(leiste.pixelSize(), menue.pixelSize());
 }
 
 TEST_F(SpielfensterTest, MenueleisteFolgtDemModell)

@@ -31,13 +31,14 @@ TEST_F(Menue, HilfeZeilenWortgetreu)
                            "oder 0 €. Der erzielte")},
         {7, QStringLiteral("Gewinn kann jederzeit 'mitgenommen' werden, der Durchgang ist damit beendet. Durch Klicken auf "
                            "[Noch einmal]")},
-        {8, QStringLiteral("bleibt man innerhalb der gleichen Fragendatei und bekommt dann die noch nicht benutzten Fragen "
-                           "gestellt.")},
+        {8, QStringLiteral("beginnt ein neues Spiel: Die Fragendatei wird neu geöffnet, und alle Fragen können wieder "
+                           "gestellt werden.")},
         {11, QStringLiteral("*Joker*")},
         {12, QStringLiteral("Jeder Joker kann nur einmal eingesetzt werden.")},
         {13, QStringLiteral("50:50      : Zwei falsche Antworten werden ausgeblendet")},
         {14, QStringLiteral("Telefon    : Ein (vorher festgelegter) Mitschüler darf helfen")},
-        {15, QStringLiteral("Ablehnen: Die aktuelle Frage darf abgelehnt werden")},
+        {15, QStringLiteral("Ablehnen: Die aktuelle Frage darf abgelehnt werden (mit Schalter J: Publikum – die Klasse "
+                            "stimmt ab)")},
         {16, QStringLiteral("*Tastatur*: A, B, C, D wählen die Antwort, Enter oder Leertaste lösen mit [Richtig] auf, "
                             "5, 6, 7 setzen die drei Joker ein.")},
         {17, QStringLiteral("F11 schaltet das Vollbild ein und aus (Schalter V: Start im Vollbild), Esc verlässt es.")},

@@ -1,0 +1,51 @@
+#pragma once
+
+// How the question and the answers are set into their frames on the game screen, so
+// that a class can read every word: a text that fits is drawn as it stands, line by
+// line; a line too wide for its frame wraps at blanks; a text that still does not fit
+// into three rows is set in smaller sizes of its font, pixel by pixel, down to a
+// floor; only below the floor are rows left off, and the last row shown ends in "…".
+//
+// Sizes are in the game screen's own coordinates (the 800 x 550 client area), before
+// any scaling of the whole screen. Needs Qt Gui only, so that tools can check texts
+// without a window.
+
+#include <QFont>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace quivora {
+
+// The result of setting a text into a frame.
+struct Textsatz {
+    QStringList Zeilen;     // the rows drawn, top to bottom; empty for an empty text
+    int Pixelgroesse = 0;   // the font's size in pixels that the rows are set in
+    bool Gekuerzt = false;  // rows were left off; the last row ends in "…"
+    bool operator==(const Textsatz&) const = default;
+};
+
+// At most this many rows stand in a question or answer frame.
+inline constexpr int kTextsatzZeilenMax = 3;
+// The smallest size a text is shrunk to: 8 pt at 96 pixels per inch, still readable
+// from the back of a classroom. A font chosen smaller than this is never shrunk.
+inline constexpr int kTextsatzMindestPixel = 11;
+
+// The frames of the question label and of the narrowest answer label (the lower-right
+// answer is 262 wide), in screen coordinates.
+inline constexpr QSize kFragerahmen{555, 54};
+inline constexpr QSize kAntwortrahmen{257, 51};
+
+// The font of the question and answers as the game draws them before the player
+// chooses another: bold Arial 10 pt, that is 13 pixels, in its installed substitute.
+QFont TextsatzGrundschrift();
+
+// Sets text (lines end at CR LF, a lone CR or a lone LF) in schrift (sized in pixels;
+// a point size counts at 96 pixels per inch) into a frame of the given size. Rows
+// are measured as QPainter::drawText draws them with Qt::AlignTop.
+Textsatz TextSetzen(const QString& text, const QFont& schrift, QSize rahmen);
+
+// schrift at the size the rows were set in.
+QFont Satzschrift(const QFont& schrift, const Textsatz& satz);
+
+}  // namespace quivora

@@ -1,0 +1,155 @@
+// Setting question and answer texts into their frames: every word readable, nothing
+// cut through its letters, and texts that fit drawn as they stand.
+#include "shell/Plattform.h"
+#include "shell/Textsatz.h"
+
+#include <QColor>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace quivora::test {
+namespace {
+
+constexpr int kGrund = 13;  // pixels of the question and answer font before any choice
+
+const QString kAntwort80 = QStringLiteral(
+    "Die Hauptstadt liegt am Fluss, hat viele Brücken und eine sehr alte Universität.");  // 80 characters
+const QString kFrage120 = QStringLiteral(  // 120 characters
+    "Welche der folgenden Städte war im Jahr 1990 nach der Wiedervereinigung die erste Hauptstadt des neuen Landes Thüringen?");
+// Two lines of about 90 characters, each too wide for one row in the question's own size.
+const QString kFrageLang = QStringLiteral(
+    "Welcher berühmte Naturforscher reiste um 1800 mit einem Freund fünf Jahre durch Südamerika\r\n"
+    "und bestieg den Chimborazo, vermaß Flüsse und Gebirge und beschrieb viele Pflanzen und Tiere?\r\n"
+    "Wer war es?");
+const QString kLangesWort = QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitänsmützenabzeichenhalter");
+
+// The words of a text, in order: what the class must be able to read.
+QStringList Woerter(const QString& text)
+{
+    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+std::string Text(const QStringList& woerter) { return woerter.join(u' ').toStdString(); }
+
+// The rows drawn as the game screen draws them, into a frame with a margin around it
+// and no clipping: any ink outside the frame is a row cut on the screen.
+QRect TintenRahmen(const Textsatz& satz, const QFont& schrift, QSize rahmen)
+{
+    constexpr int kRand = 30;
+    QImage bild(rahmen + QSize(2 * kRand, 2 * kRand), QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    {
+        QPainter p(&bild);
+        p.setFont(Satzschrift(schrift, satz));
+        p.setPen(Qt::black);
+        p.drawText(QRect(QPoint(kRand, kRand), rahmen), Qt::AlignTop | Qt::AlignHCenter | Qt::TextExpandTabs,
+                   satz.Zeilen.join(u'\n'));
+    }
+    QRect tinte;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (qGray(bild.pixel(x, y)) < 200)
+                tinte |= QRect(x, y, 1, 1);
+    return tinte.translated(-kRand, -kRand);
+}
+
+struct Fall {
+    const char* name;
+    QString text;
+    QSize rahmen;
+    int zeilen;        // rows drawn
+    bool kleiner;      // set in a smaller size than the font's own
+    bool gekuerzt;     // rows left off below the floor
+    int pixel = kGrund;  // the font's own size
+};
+
+TEST(Textsatz, JederTextStehtLesbarInSeinemRahmen)
+{
+    const Fall faelle[] = {
+        {"short answer", QStringLiteral("Paris"), kAntwortrahmen, 1, false, false},
+        {"answer with three lines", QStringLiteral("eins\r\nzwei\r\ndrei"), kAntwortrahmen, 3, false, false},
+        {"question of three lines, one row each", QStringLiteral("Wer?\r\nWas?\r\nWo?"), kFragerahmen, 3, false, false},
+        {"80-character answer wraps", kAntwort80, kAntwortrahmen, 2, false, false},
+        {"two lines, the first wraps", QStringLiteral("Die Hauptstadt liegt am Fluss und hat Brücken\r\nBerlin"),
+         kAntwortrahmen, 3, false, false},
+        {"120-character question wraps", kFrage120, kFragerahmen, 2, false, false},
+        {"two long question lines need a smaller size", kFrageLang, kFragerahmen, 3, true, false},
+        {"overlong word is split between letters at the floor", kLangesWort, kAntwortrahmen, 2, true, false},
+        {"chosen large font that fits stays", QStringLiteral("Paris"), kAntwortrahmen, 1, false, false, 24},
+        {"four lines: below the floor", QStringLiteral("eins\r\nzwei\r\ndrei\r\nvier"), kAntwortrahmen, 3, true, true},
+        {"far too long for the frame", (kAntwort80 + u' ').repeated(4), kAntwortrahmen, 3, true, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QFont schrift = TextsatzGrundschrift();
+        schrift.setPixelSize(f.pixel);
+        const Textsatz satz = TextSetzen(f.text, schrift, f.rahmen);
+
+        EXPECT_EQ(satz.Zeilen.size(), f.zeilen) << satz.Zeilen.join(u'|').toStdString();
+        EXPECT_EQ(satz.Gekuerzt, f.gekuerzt);
+        if (f.kleiner) {
+            EXPECT_LT(satz.Pixelgroesse, f.pixel);
+            EXPECT_GE(satz.Pixelgroesse, kTextsatzMindestPixel);
+        } else {
+            EXPECT_EQ(satz.Pixelgroesse, f.pixel);
+        }
+
+        const QRect tinte = TintenRahmen(satz, schrift, f.rahmen);
+        EXPECT_TRUE(QRect(QPoint(0, 0), f.rahmen).contains(tinte)) << "ink at " << tinte.x() << "," << tinte.y() << " "
+                                                                     << tinte.width() << "x" << tinte.height();
+        if (f.gekuerzt) {
+            EXPECT_TRUE(satz.Zeilen.last().endsWith(u"…"));
+            // Whole rows are left off: what stands is the text's beginning.
+            QString gezeigt = satz.Zeilen.join(u' ');
+            gezeigt.chop(1);
+            const QStringList w = Woerter(gezeigt);
+            EXPECT_EQ(Text(w.mid(0, w.size() - 1)), Text(Woerter(f.text).mid(0, w.size() - 1)));
+        } else if (f.text == kLangesWort) {
+            EXPECT_EQ(satz.Zeilen.join(QString()), kLangesWort);
+        } else {
+            EXPECT_EQ(Text(Woerter(satz.Zeilen.join(u' '))), Text(Woerter(f.text))) << "every word, in order";
+        }
+    }
+}
+
+TEST(Textsatz, PassendeZeilenBleibenWieSieStehen)
+{
+    // Lines that fit are the rows, blanks and all, so the screen draws them as before.
+    const QFont schrift = TextsatzGrundschrift();
+    for (const QString& text : {QStringLiteral("A  B"), QStringLiteral("Zeile eins\r\n\r\nZeile drei"),
+                                QStringLiteral("eins\nzwei\rdrei")}) {
+        const Textsatz satz = TextSetzen(text, schrift, kAntwortrahmen);
+        QString zeilen = text;
+        zeilen.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+        EXPECT_EQ(satz.Zeilen, zeilen.split(u'\n')) << text.toStdString();
+        EXPECT_EQ(satz.Pixelgroesse, kGrund);
+    }
+    EXPECT_EQ(TextSetzen(QString(), schrift, kAntwortrahmen), (Textsatz{{}, kGrund, false}));
+}
+
+TEST(Textsatz, KleinereGewaehlteSchriftWirdNichtVergroessertUndNurGekuerzt)
+{
+    QFont schrift = TextsatzGrundschrift();
+    schrift.setPixelSize(9);
+    const Textsatz satz = TextSetzen(QStringLiteral("eins\r\nzwei\r\ndrei\r\nvier"), schrift, kAntwortrahmen);
+    EXPECT_EQ(satz.Pixelgroesse, 9);
+    EXPECT_EQ(satz.Zeilen, (QStringList{"eins", "zwei", "drei…"}));
+    EXPECT_TRUE(satz.Gekuerzt);
+}
+
+TEST(Textsatz, GrundschriftIstDieSchriftDesSpiels)
+{
+    // The checker tool measures with the same font the game draws before any choice.
+    Schrift label;
+    label.Fett = true;
+    const QFont spiel = QtSchrift(label);
+    const QFont grund = TextsatzGrundschrift();
+    EXPECT_EQ(QFontInfo(grund).family(), QFontInfo(spiel).family());
+    EXPECT_EQ(grund.pixelSize(), spiel.pixelSize());
+    EXPECT_EQ(grund.bold(), spiel.bold());
+}
+
+}  // namespace
+}  // namespace quivora::test
