@@ -35,10 +35,15 @@ bool Designer::OeffnenDialog()
     form_.FragenPointer.Caption = QStringLiteral("1");
     EditorFuellen(1);
     form_.UpDown_Fragen_10.Max = bestand_.Fragenzahl;
+    AlsGesichertMerken();
     return true;
 }
 
-void Designer::ffnen1Click() { OeffnenDialog(); }
+void Designer::ffnen1Click()
+{
+    if (AenderungenSichern())
+        OeffnenDialog();
+}
 
 qint32 Designer::FragenImportieren(const QString& dateiname)
 {
@@ -61,7 +66,9 @@ void Designer::Importieren1Click()
     const auto datei = dialoge_.Oeffnen(QString(), form_.OpenDialog1Filter);
     if (!datei)
         return;
+    EditorUebernehmen(Zustand.FragenNummer);
     const qint32 n = FragenImportieren(*datei);
+    Zustand.TabelleGeaendert = true;
     bestand_.Fragenzahl = n;
     Zustand.FragenNummer = std::clamp(n, 1, kFragenKapazitaet);
     EditorFuellen(Zustand.FragenNummer);
@@ -72,6 +79,8 @@ void Designer::Speichern1Click()
 {
     EditorUebernehmen(Zustand.FragenNummer);
     EditorFuellen(Zustand.FragenNummer);
+    if (!NichtSpeicherbaresKlaeren())
+        return;
 
     // The new content goes to a temporary file beside the old one, which is
     // replaced only when everything is written: a failed save leaves it whole.
@@ -88,6 +97,7 @@ void Designer::Speichern1Click()
     }
     if (!datei.commit())
         throw EinAusgabeFehler(datei.error() == QFileDevice::RenameError ? kZugriffVerweigert : kSchreibfehler);
+    AlsGesichertMerken();
 }
 
 void Designer::Speichernunter1Click()

@@ -9,12 +9,12 @@ const QString kBeendenFrage = QStringLiteral("Willst du das Programm wirklich be
 
 Menuebefehle::Menuebefehle(Form1Modell& form, Dialoge& dialoge) : form_(form), dialoge_(dialoge)
 {
-    form_.HilfeMemo1.Caption = HilfeZeilen().join(QStringLiteral("\r\n"));
+    form_.HilfeMemo1.Caption = HilfeZeilen(Handbuchort).join(QStringLiteral("\r\n"));
 }
 
 void Menuebefehle::Hilfe1Click()
 {
-    form_.HilfeMemo1.Caption = HilfeZeilen().join(QStringLiteral("\r\n"));
+    form_.HilfeMemo1.Caption = HilfeZeilen(Handbuchort).join(QStringLiteral("\r\n"));
     form_.HilfeMemo1.Show();
 }
 
@@ -38,7 +38,7 @@ void Menuebefehle::Beende1Click()
 
 void Menuebefehle::Button_EndeClick() { Beende1Click(); }
 
-QStringList Menuebefehle::HilfeZeilen()
+QStringList Menuebefehle::HilfeZeilen(const QString& handbuchort)
 {
     return {
         QStringLiteral("Hinweise zum Programm"),
@@ -68,7 +68,7 @@ QStringList Menuebefehle::HilfeZeilen()
         QStringLiteral("F11 schaltet das Vollbild ein und aus (Schalter V: Start im Vollbild), Esc verlässt es."),
         QString(),
         QStringLiteral("Weitere Hinweise siehe im 'Handbuch', zu finden in der"),
-        QStringLiteral("Quivora-Hilfedatei, assets/handbuch/handbuch.html im Programmordner"),
+        QStringLiteral("Quivora-Hilfedatei, ") + handbuchort,
         QString(),
         QString(),
         QString(),

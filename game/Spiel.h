@@ -22,6 +22,9 @@ struct SpielAnbindung {
     // The folder of the selection file and the winners list; defaults to the
     // program's configuration folder.
     std::function<QString()> WindowsVerzeichnis;
+    // The path of the selection file, where the platform keeps it elsewhere; defaults
+    // to "DURUDOVU.INI" in WindowsVerzeichnis.
+    std::function<QString()> Auswahldatei;
     // The rows a question or answer label's caption takes on the screen, 0 to 3, in the
     // label's font and frame (a long line wraps there); unset: its line count.
     std::function<int(const Steuerelement&)> Zeilenzahl;

@@ -161,7 +161,7 @@ QString Spiel::WindowsDatei(const QString& name) const
 
 QString Spiel::AuswahlordnerLesen() const
 {
-    const QString pfad = WindowsDatei(QStringLiteral("DURUDOVU.INI"));
+    const QString pfad = Anbindung.Auswahldatei ? Anbindung.Auswahldatei() : WindowsDatei(QStringLiteral("DURUDOVU.INI"));
     QFile datei(pfad);
     if (pfad.isEmpty() || !datei.open(QIODevice::ReadOnly))
         return Ausweichordner(StandardOrdner);

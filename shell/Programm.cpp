@@ -5,6 +5,7 @@
 #include "shell/Spielflaeche.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <functional>
 
@@ -19,10 +20,12 @@ Programm::Programm(QStringList parameter, Dialoge* dialoge)
 
     form1_.Copyright1.Caption = QStringLiteral("Handbuch");
     form1_.Copyright1Adresse = HandbuchAdresse().trimmed();
+    menue_.Handbuchort = QDir::toNativeSeparators(Handbuchdatei());
     form1_.Copyright2.Caption = Versionszeile();
 
     spiel_.StandardOrdner = Assetsordner();
     spiel_.Anbindung.WindowsVerzeichnis = PlattformWindowsVerzeichnis;
+    spiel_.Anbindung.Auswahldatei = PlattformAuswahldatei;
     spiel_.Anbindung.BestenlisteLaden = [this] { bestenliste_.laden1Click(); };
     spiel_.Anbindung.Zeilenzahl = [](const Steuerelement& label) {
         return static_cast<int>(Spielflaeche::Satz(label).Zeilen.size());

@@ -60,6 +60,20 @@ bool QtDialoge::Bestaetigen(const QString& text)
     return box.clickedButton() == ja;
 }
 
+Dialoge::Wahl QtDialoge::JaNeinAbbrechen(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigen"), text, QMessageBox::NoButton, Vorbereiten());
+    QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    QPushButton* abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(ja);
+    box.setEscapeButton(abbrechen);
+    box.exec();
+    if (box.clickedButton() == ja)
+        return Wahl::Ja;
+    return box.clickedButton() == nein ? Wahl::Nein : Wahl::Abbrechen;
+}
+
 void QtDialoge::Fehler(const QString& text)
 {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Quivora"), text, QMessageBox::NoButton, Vorbereiten());

@@ -23,6 +23,7 @@ public:
 
     void Information(const QString& text) override;
     bool Bestaetigen(const QString& text) override;
+    Wahl JaNeinAbbrechen(const QString& text) override;
     void Fehler(const QString& text) override;
     std::optional<QString> Oeffnen(const QString& startordner, const QString& filter) override;
     std::optional<QString> Speichern(const QString& startordner, const QString& filter,

@@ -14,6 +14,16 @@ bool FakeDialoge::Bestaetigen(const QString& text)
     return antwort;
 }
 
+Dialoge::Wahl FakeDialoge::JaNeinAbbrechen(const QString& text)
+{
+    Protokoll.push_back({QStringLiteral("JaNeinAbbrechen"), text});
+    if (Wahlen.empty())
+        return Wahl::Abbrechen;
+    const Wahl wahl = Wahlen.front();
+    Wahlen.pop_front();
+    return wahl;
+}
+
 void FakeDialoge::Fehler(const QString& text) { Protokoll.push_back({QStringLiteral("Fehler"), text}); }
 
 std::optional<QString> FakeDialoge::Oeffnen(const QString& startordner, const QString& filter)
@@ -57,7 +67,7 @@ QStringList FakeDialoge::Texte() const
 {
     QStringList texte;
     for (const auto& e : Protokoll)
-        if (e.Art == u"Information" || e.Art == u"Bestaetigen" || e.Art == u"Fehler")
+        if (e.Art == u"Information" || e.Art == u"Bestaetigen" || e.Art == u"JaNeinAbbrechen" || e.Art == u"Fehler")
             texte << e.Text;
     return texte;
 }

@@ -52,6 +52,20 @@ private:
 
 Pruefergebnis Pruefen(const QString& datei)
 {
+    QByteArray bytes;
+    {
+        QFile eingabe(datei);
+        if (!QFileInfo(datei).isDir() && eingabe.open(QIODevice::ReadOnly)) {
+            bytes = eingabe.readAll();
+            if (eingabe.error() == QFileDevice::NoError)
+                return PruefenBytes(bytes, datei);
+        }
+    }
+    return PruefenBytes(std::nullopt, datei);
+}
+
+Pruefergebnis PruefenBytes(const std::optional<QByteArray>& bytes, const QString& datei)
+{
     Pruefergebnis ergebnis;
     ergebnis.Datei = datei;
     Fragenbestand& bestand = ergebnis.Bestand;
@@ -62,26 +76,21 @@ Pruefergebnis Pruefen(const QString& datei)
 
     AufzeichnendeDialoge dialoge(ergebnis.Meldungen);
     Fensterersatz fenster;
-    QByteArray bytes;
-    bool lesbar = false;
-    {
-        QFile eingabe(datei);
-        lesbar = !QFileInfo(datei).isDir() && eingabe.open(QIODevice::ReadOnly);
-        if (lesbar) {
-            bytes = eingabe.readAll();
-            lesbar = eingabe.error() == QFileDevice::NoError;
-        }
-    }
-    if (!lesbar) {
+    if (!bytes) {
         FragenEinlesen(datei, bestand, dialoge, fenster);  // shows the game's message for it
     } else {
         LadeProtokoll protokoll;
+        std::optional<QString> unlesbar;
         try {
-            FragenEinlesenBytes(bytes, datei, bestand, dialoge, fenster, &protokoll);
-        } catch (const Programmfehler& fehler) {
+            FragenEinlesenBytes(*bytes, datei, bestand, dialoge, fenster, &protokoll);
+        } catch (const KonvertierungsFehler& fehler) {
             dialoge.Fehler(fehler.Text());  // the error box at the event boundary
+            unlesbar = fehler.Wert();
+        } catch (const Programmfehler& fehler) {
+            dialoge.Fehler(fehler.Text());
         }
-        ergebnis.Hinweise = HinweiseErmitteln(bytes, protokoll, bestand);
+        ergebnis.Hinweise = HinweiseErmitteln(*bytes, protokoll, bestand, unlesbar);
+        ergebnis.Bytes = *bytes;
     }
     ergebnis.SpielknoepfeVerborgen = fenster.Verborgen;
 
@@ -94,6 +103,10 @@ Pruefergebnis Pruefen(const QString& datei)
                 ++ergebnis.FragenJeStufe[static_cast<size_t>(stufe)];
         }
     }
+    ergebnis.Hinweise << BreitenHinweise(bestand);
+    ergebnis.Spiele = SpielbarkeitErmitteln(bestand);
+    if (ergebnis.Meldungen.isEmpty())
+        ergebnis.Hinweise << SpielbarkeitHinweise(ergebnis.Spiele);
     return ergebnis;
 }
 
