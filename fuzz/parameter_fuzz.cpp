@@ -116,6 +116,7 @@ struct Erwartung {
                 break;
             case u'n': case u'N': e.OhneWiederholung = e.FragenzahlZeigen = true; break;
             case u'r': case u'R': e.FragenzahlZeigen = true; break;
+            case u'v': case u'V': e.Vollbild = true; break;
             default: break;
             }
         }
@@ -152,6 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     Einstellungen e = soll.e;
     e.AnzeigeDauer = soll.Dauer.value_or(0);
     Pruefen(frisch.einstellungen == e, "Einstellungen folgen dem letzten Schalter jedes Buchstabens");
+    Pruefen(Spiel::VollbildVerlangt(liste) == e.Vollbild, "das Vollbild vor dem Start folgt derselben Regel");
     Pruefen(frisch.zustand.AnzeigeRestzeit == soll.Dauer.value_or(7), "K setzt die laufende Anzeigezeit");
     Pruefen(frisch.bestand.Fragendatei == soll.Fragendatei, "D setzt die Fragendatei");
     Pruefen(frisch.form.Fragendateiauswaehlen1.Enabled == !e.DateiVorgegeben, "D sperrt \"Fragendatei öffnen\"");

@@ -61,9 +61,10 @@ QStringList Menuebefehle::HilfeZeilen(const QString& handbuchort)
         QStringLiteral("Telefon    : Ein (vorher festgelegter) Mitschüler darf helfen"),
         QStringLiteral("Ablehnen: Die aktuelle Frage darf abgelehnt werden (mit Schalter J: Publikum – die Klasse "
                        "stimmt ab)"),
-        QString(),
-        QStringLiteral("Tastatur: Enter oder Leertaste drückt den Knopf mit dem orangen Rahmen, Tab wählt einen "
-                       "anderen Knopf."),
+        QStringLiteral("*Tastatur*: A, B, C, D wählen die Antwort; Enter oder Leertaste drückt den Knopf mit dem "
+                       "orangen Rahmen,"),
+        QStringLiteral("Tab wählt einen anderen Knopf; 5, 6, 7 setzen die drei Joker ein; F11 schaltet das Vollbild "
+                       "ein und aus (Schalter V), Esc verlässt es."),
         QString(),
         QStringLiteral("Weitere Hinweise siehe im 'Handbuch', zu finden in der"),
         QStringLiteral("Quivora-Hilfedatei, ") + handbuchort,

@@ -57,6 +57,10 @@ public:
     // Shows a box for each switch number of the last evaluation that is not a decimal
     // integer, once per run: the command line stays the same for the whole run.
     void SchalterfehlerMelden();
+    // Whether the command line asks for full screen (switch V): the shell needs to know
+    // before the window is first shown, ahead of the evaluation.
+    static bool VollbildVerlangt(const QStringList& parameter);
+    const QStringList& Parameter() const { return parameter_; }
     // The folder of the selection file and the winners list, without a trailing
     // separator; empty when the lookup fails or the path is too long.
     QString WindowsVerzeichnis() const;

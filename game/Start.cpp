@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace quivora {
 namespace {
 
@@ -29,7 +31,20 @@ QString Ausweichordner(const QString& standardOrdner)
 #endif
 }
 
+// The letter of a switch, upper-cased, or 0 for a parameter that is none: the first
+// character is dropped whatever it is ("/" and "-" are usual).
+char16_t Schalterbuchstabe(const QString& parameter)
+{
+    return parameter.size() < 2 ? 0 : parameter[1].toUpper().unicode();
+}
+
 }  // namespace
+
+bool Spiel::VollbildVerlangt(const QStringList& parameter)
+{
+    return std::any_of(parameter.begin(), parameter.end(),
+                       [](const QString& p) { return Schalterbuchstabe(p) == u'V'; });
+}
 
 void Spiel::FormActivate()
 {
@@ -81,6 +96,7 @@ void Spiel::ParameterAuswerten()
     einstellungen_.SpieleJeSpieler = 0;
     einstellungen_.OhneWiederholung = false;
     einstellungen_.KurzanzeigeAktiv = false;
+    einstellungen_.Vollbild = false;
     form_.Fragendateiauswaehlen1.Enabled = true;
     form_.Fragendateibearbeiten1.Enabled = false;
     form_.Fragendateibearbeiten1.Visible = false;
@@ -88,12 +104,11 @@ void Spiel::ParameterAuswerten()
     schalterfehler_.clear();
 
     for (const QString& parameter : parameter_) {
-        // The first character is dropped whatever it is ("/" and "-" are usual).
         const QString rest = parameter.mid(1, kParameterMax);
         if (rest.isEmpty())
             continue;
         const QString wert = rest.mid(1, kSchalterwertMax);
-        switch (rest[0].toUpper().unicode()) {
+        switch (Schalterbuchstabe(parameter)) {
         case u'B':
             if (!Getrimmt(wert).isEmpty())
                 einstellungen_.SpieleJeSpieler = SchalterZahl(wert, kHinweisB);
@@ -127,6 +142,9 @@ void Spiel::ParameterAuswerten()
             break;
         case u'R':
             einstellungen_.FragenzahlZeigen = true;
+            break;
+        case u'V':
+            einstellungen_.Vollbild = true;
             break;
         default:
             break;

@@ -6,6 +6,8 @@
 #include "shell/Plattform.h"
 #include "shell/Spielflaeche.h"
 #include "shell/Tastatur.h"
+#include "shell/Tastenspiel.h"
+#include "shell/Vollbild.h"
 #include "winners/Bestenliste.h"
 
 #include <QAbstractItemView>
@@ -116,15 +118,20 @@ Form1Fenster::Form1Fenster(Form1Modell& modell, Spiel& spiel, Menuebefehle& menu
 
     flaeche_ = new Spielflaeche(modell_, this);
     flaeche_->setObjectName(QStringLiteral("Spielflaeche"));
-    flaeche_->setFixedSize(kClientBreite, kClientHoehe);
     setCentralWidget(flaeche_);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    vollbild_ = new Vollbild(*this, *flaeche_, QSize(kClientBreite, kClientHoehe));
+    // A new size scales the windowed controls with the painted ones.
+    connect(flaeche_, &Spielflaeche::massstabGeaendert, this, &Form1Fenster::Darstellen);
     connect(flaeche_, &Spielflaeche::mausGedrueckt, this, &Form1Fenster::MausGedrueckt);
     connect(flaeche_, &Spielflaeche::mausGeklickt, this, &Form1Fenster::MausGeklickt);
 
     SteuerelementeAnlegen();
     MenueAnlegen();
     ZeitgeberAnlegen();
+
+    auto* tasten = new Tastenspiel(*this, *flaeche_, modell_);
+    tasten->Druecken = [this](const QString& name) { MausGedrueckt(name); };
+    tasten->Aufdecken = [this] { buttonRichtig_->click(); };
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &Form1Fenster::FokusWechsel);
     qApp->installEventFilter(new Tastenwiederholungssperre(this));
@@ -245,8 +252,19 @@ QTimer* Form1Fenster::Zeitgeber(const QString& name) const
     return findChild<QTimer*>(name, Qt::FindDirectChildrenOnly);
 }
 
-void Form1Fenster::Zeigen()
+void Form1Fenster::ErstesBildVorbereiten(bool vollbild)
 {
+    MenueZeichnen();  // the menu bar's captions decide its height, and so the client area's
+    flaeche_->GrundVorbereiten(vollbild_->Flaechengroesse(vollbild), devicePixelRatioF());
+}
+
+void Form1Fenster::Zeigen(bool vollbild)
+{
+    if (vollbild) {
+        vollbild_->Setzen(true);
+        Zeichnen();
+        return;
+    }
     Darstellen();
     adjustSize();
     if (const QScreen* bildschirm = screen()) {
@@ -297,14 +315,15 @@ void Form1Fenster::FensterelementeZeichnen()
         {buttonEnde_, &modell_.Button_Ende},       {buttonNochmal_, &modell_.Button_nochmal},
         {buttonAufhoeren_, &modell_.Button_aufhoeren},
     };
+    const Massstab massstab = flaeche_->Abbildung();
     // The buttons' white font colour is not applied: push buttons keep the system's colours.
     for (const auto& [knopf, s] : knoepfe) {
-        Angleichen(knopf, *s);
+        Angleichen(knopf, *s, true, massstab);
         if (knopf->text() != s->Caption)
             knopf->setText(s->Caption);
     }
 
-    Angleichen(hilfeMemo_, modell_.HilfeMemo1);
+    Angleichen(hilfeMemo_, modell_.HilfeMemo1, true, massstab);
     TextfarbeAngleichen(hilfeMemo_, modell_.HilfeMemo1.Font);
     if (hilfeText_ != modell_.HilfeMemo1.Caption) {
         hilfeText_ = modell_.HilfeMemo1.Caption;
@@ -314,7 +333,7 @@ void Form1Fenster::FensterelementeZeichnen()
     const Liste& liste = modell_.Gewinnerliste;
     {
         const QSignalBlocker sperre(gewinnerliste_);
-        Angleichen(gewinnerliste_, liste);
+        Angleichen(gewinnerliste_, liste, true, massstab);
         TextfarbeAngleichen(gewinnerliste_, liste.Font);
         QStringList eintraege;
         for (int i = 0; i < gewinnerliste_->count(); ++i)
@@ -331,7 +350,7 @@ void Form1Fenster::FensterelementeZeichnen()
     }
 
     const Eingabefeld& feld = modell_.NamenEingabe;
-    Angleichen(namenEingabe_, feld);
+    Angleichen(namenEingabe_, feld, true, massstab);
     TextfarbeAngleichen(namenEingabe_, feld.Font);
     static_cast<Schreibgrenze*>(schreibgrenze_)->Grenze = feld.MaxLength;
     if (namenEingabe_->text() != feld.Caption)
@@ -412,7 +431,7 @@ void Form1Fenster::AnforderungenErfuellen()
     if (spiel_.MauszeigerAnfordern) {
         spiel_.MauszeigerAnfordern = false;
         // Onto the "Frage" button, wherever the window stands.
-        QCursor::setPos(flaeche_->mapToGlobal(Rechteck(modell_.Button_Frage).center()));
+        QCursor::setPos(flaeche_->mapToGlobal(flaeche_->Abbildung().Abbilden(Rechteck(modell_.Button_Frage)).center()));
     }
 
     if (!modell_.SchliessenAngefordert)

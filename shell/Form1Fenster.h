@@ -24,6 +24,7 @@ class Dialoge;
 class Menuebefehle;
 class Spiel;
 class Spielflaeche;
+class Vollbild;
 
 // The game window TForm1. Draws its model after every event: the painted controls in
 // the client area, the windowed controls above them, the menu bar and the timers.
@@ -42,8 +43,12 @@ public:
                  QWidget* eltern = nullptr);
     ~Form1Fenster() override;
 
-    // Shows the window centred on the screen; its first showing runs the start sequence.
-    void Zeigen();
+    // Starts painting the first frame's artwork for the window in full screen or not,
+    // while the program goes on setting itself up.
+    void ErstesBildVorbereiten(bool vollbild);
+    // Shows the window centred on the screen, or full screen; its first showing runs the
+    // start sequence.
+    void Zeigen(bool vollbild = false);
 
     // Brings every widget, the menu bar, the timers and the window in line with the model
     // and carries out the model's requests (focus, drop-down, pointer move, close).
@@ -64,6 +69,7 @@ public:
     std::function<bool(const QString&)> Adressoeffner;
 
     Spielflaeche& Flaeche() const { return *flaeche_; }
+    Vollbild& Vollbildmodus() const { return *vollbild_; }
     // A windowed control by its name ("Button_Frage", "HilfeMemo1", "Gewinnerliste", ...).
     QWidget* Fenstersteuerelement(const QString& name) const;
     // A menu command or menu by its name ("Fragendateiauswaehlen1", "Bestenliste2", ...).
@@ -105,6 +111,7 @@ private:
     Dialoge& dialoge_;
 
     Spielflaeche* flaeche_ = nullptr;
+    Vollbild* vollbild_ = nullptr;
     QPushButton* buttonFrage_ = nullptr;
     QPushButton* buttonRichtig_ = nullptr;
     QPushButton* buttonEnde_ = nullptr;

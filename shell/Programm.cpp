@@ -33,8 +33,14 @@ Programm::Programm(QStringList parameter, Dialoge* dialoge)
     };
 
     spielfenster_ = std::make_unique<Form1Fenster>(form1_, spiel_, menue_, bestenliste_, dialoge_);
+    // The artwork of the first frame is painted while the designer is set up.
+    spielfenster_->ErstesBildVorbereiten(Spiel::VollbildVerlangt(spiel_.Parameter()));
     qtDialoge_.StandardfensterSetzen(spielfenster_.get());
     qtDialoge_.VorDemZeigen = [this] { spielfenster_->Darstellen(); };
+    // Boxes over the enlarged game screen grow with it; over the designer they do not.
+    qtDialoge_.Vergroesserung = [this] {
+        return spielfenster_->isVisible() ? spielfenster_->Flaeche().Abbildung().Faktor : 1.0;
+    };
     QObject::connect(spielfenster_.get(), &Form1Fenster::geschlossen, qApp, &QCoreApplication::quit);
 
     DesignerErstellen();
@@ -75,6 +81,6 @@ void Programm::DesignerErstellen()
 }
 // ------------------------------------------------------------------------------------
 
-void Programm::Starten() { spielfenster_->Zeigen(); }
+void Programm::Starten() { spielfenster_->Zeigen(Spiel::VollbildVerlangt(spiel_.Parameter())); }
 
 }  // namespace quivora

@@ -11,7 +11,7 @@ void PrintTo(const Einstellungen& e, std::ostream* os)
 {
     *os << "{D=" << e.DateiVorgegeben << " R=" << e.FragenzahlZeigen << " Joker=" << e.NaechsteFrageJoker
         << " B=" << e.BestenlistenModus << " Spiele=" << e.SpieleJeSpieler << " N=" << e.OhneWiederholung
-        << " K=" << e.KurzanzeigeAktiv << " Dauer=" << e.AnzeigeDauer << "}";
+        << " K=" << e.KurzanzeigeAktiv << " Dauer=" << e.AnzeigeDauer << " V=" << e.Vollbild << "}";
 }
 
 namespace {
@@ -71,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         SchalterFall{"SpaeteresKGewinnt", {"/K100", "/k200"},
                      Mit([](auto& e) { e.KurzanzeigeAktiv = true; e.AnzeigeDauer = 200; }), {}},
         SchalterFall{"N", {"/N"}, Mit([](auto& e) { e.OhneWiederholung = true; e.FragenzahlZeigen = true; }), {}},
+        SchalterFall{"V", {"-v"}, Mit([](auto& e) { e.Vollbild = true; }), {}},
         SchalterFall{"Alle", {"/B2", "/Dx.txt", "/F", "/J", "/K50", "/N", "/R"}, Mit([](auto& e) {
                          e.BestenlistenModus = true;
                          e.SpieleJeSpieler = 2;
@@ -121,6 +122,7 @@ TEST(Schalter, OhneSchalterGeltenDieGrundwerte)
         e.NaechsteFrageJoker = false;
         e.SpieleJeSpieler = 7;
         e.AnzeigeDauer = 500;
+        e.Vollbild = true;
     });
     u.form.Fragendateiauswaehlen1.Enabled = false;
     u.form.Fragendateibearbeiten1 = {QStringLiteral("Fragendatei bearbeiten"), true, true};
@@ -135,6 +137,25 @@ TEST(Schalter, OhneSchalterGeltenDieGrundwerte)
     EXPECT_FALSE(u.form.Fragendateibearbeiten1.Enabled);
     EXPECT_FALSE(u.form.Fragendateibearbeiten1.Visible);
     EXPECT_FALSE(u.form.Bestenliste2.Visible);
+}
+
+// The window must know before it is first shown whether to open full screen; the
+// answer has to agree with what the evaluation sets.
+TEST(Schalter, VollbildIstSchonVorDerAuswertungBekannt)
+{
+    const struct {
+        QStringList parameter;
+        bool vollbild;
+    } faelle[] = {
+        {{}, false},          {{"/V"}, true},          {{"-v"}, true},     {{"xV"}, true},
+        {{"V"}, false},       {{"/DV.txt"}, false},    {{"/R", "/v"}, true}, {{""}, false},
+    };
+    for (const auto& f : faelle) {
+        SpielUmgebung u(f.parameter);
+        u.spiel.ParameterAuswerten();
+        EXPECT_EQ(Spiel::VollbildVerlangt(f.parameter), f.vollbild) << f.parameter.join(u' ').toStdString();
+        EXPECT_EQ(u.einstellungen.Vollbild, f.vollbild) << f.parameter.join(u' ').toStdString();
+    }
 }
 
 TEST(Schalter, KSetztAuchDenLaufendenCountdown)

@@ -40,13 +40,15 @@ TEST_F(Menue, HilfeZeilenWortgetreu)
         {15, QStringLiteral("Ablehnen: Die aktuelle Frage darf abgelehnt werden (mit Schalter J: Publikum – die Klasse "
                             "stimmt ab)")},
         // The keys a player can use.
-        {17, QStringLiteral("Tastatur: Enter oder Leertaste drückt den Knopf mit dem orangen Rahmen, Tab wählt einen "
-                            "anderen Knopf.")},
+        {16, QStringLiteral("*Tastatur*: A, B, C, D wählen die Antwort; Enter oder Leertaste drückt den Knopf mit dem "
+                            "orangen Rahmen,")},
+        {17, QStringLiteral("Tab wählt einen anderen Knopf; 5, 6, 7 setzen die drei Joker ein; F11 schaltet das "
+                            "Vollbild ein und aus (Schalter V), Esc verlässt es.")},
         {19, QStringLiteral("Weitere Hinweise siehe im 'Handbuch', zu finden in der")},
     };
     for (const auto& [zeile, text] : faelle)
         EXPECT_EQ(zeilen[zeile - 1], text) << "Zeile " << zeile;
-    for (const int zeile : {2, 9, 10, 16, 18, 21, 22, 23})
+    for (const int zeile : {2, 9, 10, 18, 21, 22, 23})
         EXPECT_TRUE(zeilen[zeile - 1].isEmpty()) << "Zeile " << zeile;
     // Line 20 completes line 19 with the handbook's name, a comma and where it lies.
     EXPECT_EQ(zeilen[19], QStringLiteral("Quivora-Hilfedatei, /usr/share/doc/quivora/handbuch.html"));
