@@ -5,13 +5,20 @@
 # until its window's first frame is on the screen (QUIVORA_BEENDEN_NACH_START=1 ends the
 # game right then), against the same time for bench/startzeit/leerfenster. The runs of
 # the two alternate, after one run each to warm the file cache; prints the median and
-# the mean of each and the ratio of the medians.
+# the mean of each and the ratio of the medians. With "vollbild" as the third argument
+# both start full screen (the game with its switch V) on a 1920 x 1080 screen.
 #
-#   bench/startzeit.sh [build folder, default build] [runs, default 15]
+#   bench/startzeit.sh [build folder, default build] [runs, default 15] [vollbild]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BAU="${1:-build}"
 LAEUFE="${2:-15}"
+SCHIRM=1024x768x24
+VOLL=()
+if [ "${3:-}" = vollbild ]; then
+  SCHIRM=1920x1080x24
+  VOLL=(/V)
+fi
 QUIVORA="$BAU/shell/quivora"
 LEER="$BAU/bench/startzeit/leerfenster"
 FRAGEN="$PWD/assets/Allgemeinwissen.txt"
@@ -34,7 +41,7 @@ unset QT_QPA_PLATFORM
 
 # Xvfb on the first free display from 80 on.
 source tools/xvfb.sh
-xvfb_display_starten 80 || { echo "kein Xvfb-Display" >&2; exit 1; }
+xvfb_display_starten 80 "$SCHIRM" || { echo "kein Xvfb-Display" >&2; exit 1; }
 
 # Milliseconds from start to end of one run; a run that fails stops the measurement.
 einmal() {
@@ -46,13 +53,13 @@ einmal() {
   echo $(((ende - anfang) / 1000))
 }
 
-einmal "$QUIVORA" "/D$FRAGEN" >/dev/null
-einmal "$LEER" >/dev/null
+einmal "$QUIVORA" "${VOLL[@]}" "/D$FRAGEN" >/dev/null
+einmal "$LEER" "${VOLL[@]}" >/dev/null
 : >"$ARBEIT/quivora"
 : >"$ARBEIT/leer"
 for _ in $(seq 1 "$LAEUFE"); do
-  einmal "$QUIVORA" "/D$FRAGEN" >>"$ARBEIT/quivora"
-  einmal "$LEER" >>"$ARBEIT/leer"
+  einmal "$QUIVORA" "${VOLL[@]}" "/D$FRAGEN" >>"$ARBEIT/quivora"
+  einmal "$LEER" "${VOLL[@]}" >>"$ARBEIT/leer"
 done
 
 # Median and mean of microseconds, printed in milliseconds.
@@ -63,7 +70,7 @@ kennzahlen() {
 }
 read -r qm qd qmin qmax < <(kennzahlen "$ARBEIT/quivora")
 read -r lm ld lmin lmax < <(kennzahlen "$ARBEIT/leer")
-printf '%-13s %8s %8s %8s %8s   (%s Läufe, ms)\n' "" Median Mittel Min Max "$LAEUFE"
+printf '%-13s %8s %8s %8s %8s   (%s Läufe, ms%s)\n' "" Median Mittel Min Max "$LAEUFE" "${VOLL:+, Vollbild}"
 printf '%-13s %8s %8s %8s %8s\n' quivora "$qm" "$qd" "$qmin" "$qmax"
 printf '%-13s %8s %8s %8s %8s\n' leerfenster "$lm" "$ld" "$lmin" "$lmax"
 awk -v q="$qm" -v l="$lm" 'BEGIN { printf "Verhältnis der Mediane quivora/leerfenster: %.2f\n", q / l }'

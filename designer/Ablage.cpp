@@ -7,13 +7,25 @@ namespace quivora {
 
 bool Designer::FrageIstLeer(const Frage& frage)
 {
-    const QString text = (frage.FZ1 + frage.FZ2 + frage.FZ3).left(255);
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 32; });
+    // Empty: nothing but blanks and control characters in the three lines and in the
+    // four answers after their flag characters.
+    const auto leer = [](QStringView text) {
+        return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 32; });
+    };
+    if (!leer(frage.FZ1) || !leer(frage.FZ2) || !leer(frage.FZ3))
+        return false;
+    for (int k = 1; k <= 4; ++k)
+        if (!leer(QStringView(frage.Antwort[k]).mid(1)))
+            return false;
+    return true;
 }
 
 int Designer::LetzteFrageFinden() const
 {
-    for (int n = kFragenKapazitaet; n >= 1; --n)
+    // Slots above the count may hold questions of a longer file loaded earlier; they
+    // are not part of this table. (A question typed beyond the count is counted as
+    // soon as it is written back.)
+    for (int n = std::clamp(bestand_.Fragenzahl, 0, kFragenKapazitaet); n >= 1; --n)
         if (!FrageIstLeer(bestand_.Slot(n)))
             return n;
     return 0;
@@ -56,6 +68,7 @@ bool Designer::JenseitsDerZahlEntfernen(int c, bool ausschneiden)
     if (ausschneiden && !AblagePush(c))
         return true;
     bestand_.Slot(c) = bestand_.LeereFrage;
+    Zustand.TabelleGeaendert = true;
     if (c > 1)
         Zustand.FragenNummer = c - 1;
     EditorFuellen(Zustand.FragenNummer);
@@ -74,6 +87,7 @@ void Designer::FrageEntfernen(bool ausschneiden)
         return;
     if (ausschneiden && !AblagePush(c))
         return;
+    Zustand.TabelleGeaendert = true;
     if (c < letzte) {
         Nachruecken(c);
         bestand_.Fragenzahl = std::max(bestand_.Fragenzahl - 1, 0);
@@ -96,22 +110,27 @@ void Designer::Button_Frage_einfuegenMouseDown(bool shift)
     const int letzte = LetzteFrageFinden();
     if (letzte == kFragenKapazitaet)
         return;
-    if (bestand_.Fragenzahl < letzte + 1)
-        bestand_.Fragenzahl = letzte + 1;
+    if (bestand_.Fragenzahl < letzte + 1) {
+        // The slot after the last question joins the table; what an earlier file left
+        // there must not come in with it.
+        bestand_.Slot(letzte + 1) = bestand_.LeereFrage;
+        ZahlErhoehen(letzte + 1);
+    }
 
     const int c = NummerLesen(form_.FragenPointer);
     Zustand.FragenNummer = c;
     EditorFuellen(c);
     for (int j = letzte; j >= c; --j)
         bestand_.Slot(j + 1) = bestand_.Slot(j);
-    // A question pasted behind the last one stays within the table's count.
-    if (bestand_.Fragenzahl < c)
-        bestand_.Fragenzahl = c;
+    // A question pasted behind the last one stays within the table's count; the
+    // slots it takes in on the way start blank.
+    ZahlErhoehen(c);
 
     bestand_.AblageZeiger = std::clamp(bestand_.AblageZeiger, 0, kAblageOben);
     if (bestand_.AblageZeiger > 0)
         --bestand_.AblageZeiger;
     bestand_.Slot(c) = bestand_.Ablage[static_cast<size_t>(bestand_.AblageZeiger)];
+    Zustand.TabelleGeaendert = true;
     bestand_.Slot(c).Nummer = c;
     if (shift)
         ++bestand_.AblageZeiger;

@@ -33,10 +33,15 @@ bool Designer::OeffnenDialog()
     form_.FragenPointer.Caption = QStringLiteral("1");
     EditorFuellen(1);
     form_.UpDown_Fragen_10.Max = bestand_.Fragenzahl;
+    AlsGesichertMerken();
     return true;
 }
 
-void Designer::ffnen1Click() { OeffnenDialog(); }
+void Designer::ffnen1Click()
+{
+    if (AenderungenSichern())
+        OeffnenDialog();
+}
 
 qint32 Designer::FragenImportieren(const QString& dateiname)
 {
@@ -60,7 +65,9 @@ void Designer::Importieren1Click()
     const auto datei = dialoge_.Oeffnen(QString(), form_.OpenDialog1Filter);
     if (!datei)
         return;
+    EditorUebernehmen(Zustand.FragenNummer);
     const qint32 n = FragenImportieren(*datei);
+    Zustand.TabelleGeaendert = true;
     bestand_.Fragenzahl = n;
     Zustand.FragenNummer = std::clamp(n, 1, kFragenKapazitaet);
     EditorFuellen(Zustand.FragenNummer);
@@ -71,6 +78,8 @@ void Designer::Speichern1Click()
 {
     EditorUebernehmen(Zustand.FragenNummer);
     EditorFuellen(Zustand.FragenNummer);
+    if (!NichtSpeicherbaresKlaeren())
+        return;
 
     bestand_.Autor = form_.E_AutorZeile.Caption;
     bestand_.Thema = form_.E_TitelZeile.Caption;
@@ -81,6 +90,7 @@ void Designer::Speichern1Click()
             throw fehler.MitNummer(kNichtZumSchreibenGeoeffnet);
         throw;
     }
+    AlsGesichertMerken();
 }
 
 void Designer::Speichernunter1Click()

@@ -29,12 +29,15 @@ void Designer::FormActivate()
     form_.OuterHeight = 650;
     form_.Left = 1;
     form_.Top = 1;
+    form_.PlatzAnfordern = true;
     Zustand.FragenNummer = 1;
     form_.FragenPointer.Caption = QStringLiteral("1");
     form_.FragenPointer10.Caption = QStringLiteral("1");
     form_.UpDown_Fragen_10.Max = bestand_.Fragenzahl;
     form_.E_Antwort_A.Zentriert = true;
     EditorFuellen(1);
+    // The table is the one the game loaded: nothing to save yet.
+    AlsGesichertMerken();
 }
 
 void Designer::Oeffnen()
@@ -54,6 +57,7 @@ void Designer::ErstesOeffnen()
     if (!OeffnenDialog()) {
         form_.E_TitelZeile.Caption = bestand_.Thema;
         form_.E_AutorZeile.Caption = bestand_.Autor;
+        AlsGesichertMerken();
     }
 }
 
@@ -62,9 +66,56 @@ void Designer::Beenden1Click()
     if (!dialoge_.Bestaetigen(QStringLiteral("Wollen Sie den Fragendesigner wirklich beenden?\n"
                                              "(Haben Sie Ihre Änderungen auch gesichert ?)")))
         return;
+    Verlassen();
+}
+
+void Designer::FormClose()
+{
+    if (!UngesicherteAenderungen()) {
+        Beenden1Click();
+        return;
+    }
+    if (AenderungenSichern())
+        Verlassen();
+}
+
+void Designer::Verlassen()
+{
     form_.Visible = false;
     if (SpielZeigen)
         SpielZeigen();
+}
+
+bool Designer::UngesicherteAenderungen() const
+{
+    return Zustand.TabelleGeaendert || FelderGeaendert() || form_.E_TitelZeile.Caption != gesicherterTitel_ ||
+           form_.E_AutorZeile.Caption != gesicherterAutor_;
+}
+
+void Designer::AlsGesichertMerken()
+{
+    Zustand.TabelleGeaendert = false;
+    gesicherterTitel_ = form_.E_TitelZeile.Caption;
+    gesicherterAutor_ = form_.E_AutorZeile.Caption;
+}
+
+bool Designer::AenderungenSichern()
+{
+    if (!UngesicherteAenderungen())
+        return true;
+    switch (dialoge_.JaNeinAbbrechen(QStringLiteral("Änderungen an der Fragendatei speichern?"))) {
+    case Dialoge::Wahl::Ja:
+        if (bestand_.Fragendatei.isEmpty())
+            Speichernunter1Click();
+        else
+            Speichern1Click();
+        return !UngesicherteAenderungen();
+    case Dialoge::Wahl::Nein:
+        return true;
+    case Dialoge::Wahl::Abbrechen:
+        break;
+    }
+    return false;
 }
 
 void Designer::HilfeFragendesignerClick() { form_.HilfeMemoEdit.Show(); }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace quivora {
 
@@ -22,6 +23,9 @@ struct Designerzustand {
     quint8 MinStufe = 0;       // ladder index of the shown question's Min
     quint8 MaxStufe = 0;       // ladder index of the shown question's Max
     bool SucheAbAnfang = false;
+    // The table has changed since it was opened or saved (the fields on screen and the
+    // title and author fields are looked at on their own).
+    bool TabelleGeaendert = false;
     std::array<qint32, kVerteilungsZeilen> VerteilungZaehler{};
 };
 
@@ -42,6 +46,11 @@ public:
     void FormCreate();
     void FormActivate();
     void Beenden1Click();
+    // The window's close box: with changes that are not saved it asks whether to save
+    // them ("Ja", "Nein", "Abbrechen") and then leaves; without, it is "Zurück".
+    void FormClose();
+    // Something changed since the file was opened or saved.
+    bool UngesicherteAenderungen() const;
     void HilfeFragendesignerClick();
     void HilfeMemoEditClick();
     // The designer part of the game's reset.
@@ -60,7 +69,14 @@ public:
     void EditorFuellen(int i);
     void EditorUebernehmen(int i);
     void AntwortfeldBereinigen(Feld& feld);
+    // Whether typing or pasting may change a text field from alt to neu: the field
+    // never needs more than the three lines a question or an answer can store (a
+    // text loaded with longer lines may keep them, but not grow).
+    bool EingabePasst(const Feld& feld, const QString& alt, const QString& neu) const;
     void AntwortfelderRot();
+    // True when the fields differ from what EditorFuellen put there: something was
+    // typed, a letter was clicked or a range was picked.
+    bool FelderGeaendert() const;
     void A_richtigClick();
     void B_RichtigClick();
     void C_RichtigClick();
@@ -86,6 +102,7 @@ public:
     void Button_Frage_einfuegenMouseDown(bool shift);
     void Button_Frage_einfuegenClick();
     void Button_Frage_loeschenClick();
+    // A question is empty when its text and all four answers are.
     static bool FrageIstLeer(const Frage& frage);
     int LetzteFrageFinden() const;
 
@@ -101,13 +118,39 @@ public:
     Form2Modell& Form() { return form_; }
 
 private:
+    // The fields as EditorFuellen left them, to tell a viewed question from an edited one.
+    struct Pufferstand {
+        int Slot = 0;
+        QString Fragentext;
+        std::array<QString, 4> Antworten;
+        std::array<std::optional<Farbe>, 4> Farben;
+        quint8 MinStufe = 0;
+        quint8 MaxStufe = 0;
+        bool operator==(const Pufferstand&) const = default;
+    };
+    Pufferstand PufferstandJetzt(int slot) const;
+    QStringList Fragezeilen() const;
+
     bool OeffnenDialog();
+    // Asks whether to save changes that are not saved, and saves on "Ja". False when
+    // the teacher cancels (or the save dialog is cancelled): the command stops.
+    bool AenderungenSichern();
+    // The current state counts as saved.
+    void AlsGesichertMerken();
+    // Before a save: names the characters of title, author and questions that a
+    // question file cannot hold and asks whether to save anyway, with their stand-ins
+    // where there are any and "?" for the rest. False when the teacher says no.
+    bool NichtSpeicherbaresKlaeren();
+    void Verlassen();
     // Reads a question number from a number field: a text that is not a decimal
     // integer throws KonvertierungsFehler; numbers outside 1 to 5000 become the
     // nearer end.
     qint32 NummerLesen(const Feld& feld) const;
     void NummernZeigen();
     void Verlaengern(int nummer);
+    // Raises Fragenzahl to nummer (when below), blanking the slots it takes in before
+    // nummer; slot nummer itself keeps what it holds.
+    void ZahlErhoehen(int nummer);
     // Moves slots C+1..N one place forward and blanks slot N (cut and delete).
     void Nachruecken(int c);
     bool AblagePush(int c);
@@ -124,6 +167,9 @@ private:
     Dialoge& dialoge_;
     LadeZiel& ladeZiel_;
     const ZeilenQuelle& zeilen_;
+    Pufferstand gefuellt_;
+    QString gesicherterTitel_;
+    QString gesicherterAutor_;
 };
 
 }  // namespace quivora

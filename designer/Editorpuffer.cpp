@@ -9,12 +9,32 @@ namespace {
 
 const QString kZeilenende = QStringLiteral("\r\n");
 
-// Amount of the former top prize that older files carry; shown and stored as 1 000 000.
+// Amount of the former top prize that older files carry; shown as 1 000 000.
 constexpr qint32 kAlterHoechstwert = 2000000;
 constexpr int kAntwortAnzeigeMax = 254;
 constexpr int kRichtigeAntwortMax = 200;
+constexpr int kFeldzeilenMax = 3;
+
+// A lone LF inside a stored line (a hand-edited file may hold one) is shown as this
+// mark, so that the field does not break the line there; writing back turns it into
+// the LF again. The mark is no Windows-1252 character, so it cannot be typed.
+constexpr char16_t kLfZeichen = u'\u21B5';
 
 bool IstSlot(int i) { return i >= 1 && i <= kFragenKapazitaet; }
+
+// text with every LF that does not follow a CR shown as the mark.
+QString LfSichtbar(const QString& text)
+{
+    if (!text.contains(u'\n'))
+        return text;
+    QString sichtbar = text;
+    for (qsizetype i = 0; i < sichtbar.size(); ++i)
+        if (sichtbar[i] == u'\n' && (i == 0 || sichtbar[i - 1] != u'\r'))
+            sichtbar[i] = QChar(kLfZeichen);
+    return sichtbar;
+}
+
+QString LfZurueck(QString text) { return text.replace(QChar(kLfZeichen), QChar(u'\n')); }
 
 }  // namespace
 
@@ -22,12 +42,13 @@ void Designer::EditorFuellen(int i)
 {
     if (!IstSlot(i))
         return;
-    Frage& frage = bestand_.Slot(i);
+    const Frage& frage = bestand_.Slot(i);
 
     form_.FragenZahlAnz.Caption = QString::number(bestand_.Fragenzahl);
     NummernZeigen();
 
-    form_.Fragentext.Caption = frage.FZ1 + kZeilenende + frage.FZ2 + kZeilenende + frage.FZ3;
+    form_.Fragentext.Caption =
+        LfSichtbar(frage.FZ1) + kZeilenende + LfSichtbar(frage.FZ2) + kZeilenende + LfSichtbar(frage.FZ3);
 
     Zustand.MinStufe = 0;
     Zustand.MaxStufe = 0;
@@ -37,19 +58,18 @@ void Designer::EditorFuellen(int i)
         if (frage.Max == kGewinnbetraege[k])
             Zustand.MaxStufe = static_cast<quint8>(k);
     }
-    if (frage.Max == kAlterHoechstwert) {
+    // The old top prize shows as 1 000 000; the slot keeps its value until the
+    // question is edited, so that viewing it changes nothing.
+    if (frage.Max == kAlterHoechstwert)
         Zustand.MaxStufe = kStufen - 1;
-        frage.Max = kGewinnbetraege[kStufen - 1];
-    }
-    if (frage.Min == kAlterHoechstwert) {
+    if (frage.Min == kAlterHoechstwert)
         Zustand.MinStufe = kStufen - 1;
-        frage.Min = kGewinnbetraege[kStufen - 1];
-    }
     form_.ComboBoxMin.ItemIndex = Zustand.MinStufe;
     form_.ComboBoxMax.ItemIndex = Zustand.MaxStufe < form_.ComboBoxMax.Items.size() ? Zustand.MaxStufe : -1;
 
     for (int k = 1; k <= 4; ++k)
-        form_.AntwortFeld(k).Caption = TabsInZeilenumbrueche(frage.Antwort[k].mid(1, kAntwortAnzeigeMax));
+        form_.AntwortFeld(k).Caption =
+            TabsInZeilenumbrueche(LfSichtbar(frage.Antwort[k].mid(1, kAntwortAnzeigeMax)));
 
     AntwortfelderRot();
     for (int k = 1; k <= 4; ++k)
@@ -58,23 +78,59 @@ void Designer::EditorFuellen(int i)
 
     form_.E_DateiName.Caption = bestand_.Fragendatei;
     VerteilungBerechnen();
+    gefuellt_ = PufferstandJetzt(i);
+}
+
+Designer::Pufferstand Designer::PufferstandJetzt(int slot) const
+{
+    Pufferstand stand;
+    stand.Slot = slot;
+    stand.Fragentext = form_.Fragentext.Caption;
+    for (int k = 1; k <= 4; ++k) {
+        const Feld& feld = form_.AntwortFeld(k);
+        stand.Antworten[static_cast<size_t>(k - 1)] = feld.Caption;
+        stand.Farben[static_cast<size_t>(k - 1)] = feld.Color;
+    }
+    stand.MinStufe = Zustand.MinStufe;
+    stand.MaxStufe = Zustand.MaxStufe;
+    return stand;
+}
+
+bool Designer::FelderGeaendert() const { return !(PufferstandJetzt(gefuellt_.Slot) == gefuellt_); }
+
+QStringList Designer::Fragezeilen() const
+{
+    // Lines as the field shows them, wrapped parts counting as lines. A text loaded
+    // from a file may need more than three of them (a long line that wraps); its own
+    // lines are kept then, as long as there are no more than three.
+    QStringList zeilen = FeldZeilen(form_.Fragentext, zeilen_);
+    if (zeilen.size() > kFeldzeilenMax) {
+        const QStringList hart = HarteZeilen(form_.Fragentext.Caption);
+        if (hart.size() <= kFeldzeilenMax)
+            zeilen = hart;
+    }
+    return zeilen;
 }
 
 void Designer::EditorUebernehmen(int i)
 {
     if (!IstSlot(i))
         return;
+    // A question only viewed keeps its slot exactly as it was loaded.
+    if (i == gefuellt_.Slot && !FelderGeaendert())
+        return;
     Frage& frage = bestand_.Slot(i);
+    Zustand.TabelleGeaendert = true;
 
-    const QStringList zeilen = FeldZeilen(form_.Fragentext, zeilen_);
-    frage.FZ1 = Fragezeile(zeilen.value(0));
-    frage.FZ2 = Fragezeile(zeilen.value(1));
-    frage.FZ3 = Fragezeile(zeilen.value(2));
+    const QStringList zeilen = Fragezeilen();
+    frage.FZ1 = Fragezeile(LfZurueck(zeilen.value(0)));
+    frage.FZ2 = Fragezeile(LfZurueck(zeilen.value(1)));
+    frage.FZ3 = Fragezeile(LfZurueck(zeilen.value(2)));
 
     for (int k = 1; k <= 4; ++k)
         AntwortfeldBereinigen(form_.AntwortFeld(k));
     for (int k = 1; k <= 4; ++k)
-        frage.Antwort[k] = QStringLiteral("0") + form_.AntwortFeld(k).Caption;
+        frage.Antwort[k] = QStringLiteral("0") + LfZurueck(form_.AntwortFeld(k).Caption);
 
     frage.Min = kGewinnbetraege[Zustand.MinStufe];
     frage.Max = kGewinnbetraege[Zustand.MaxStufe];
@@ -83,18 +139,45 @@ void Designer::EditorUebernehmen(int i)
     for (int k = 1; k <= 4; ++k)
         if (form_.AntwortFeld(k).Color == kGruen)
             frage.Antwort[k] = QStringLiteral("1") + frage.Antwort[k].mid(1, kRichtigeAntwortMax);
+    // What the fields now hold is what the slot holds.
+    gefuellt_ = PufferstandJetzt(i);
+    // A question typed beyond the count (the first one of a new file, or the one
+    // after the last) belongs to the table from now on.
+    if (i > bestand_.Fragenzahl && !FrageIstLeer(frage))
+        ZahlErhoehen(i);
 }
 
 void Designer::AntwortfeldBereinigen(Feld& feld)
 {
-    const QStringList zeilen = FeldZeilen(feld, zeilen_);
+    // As for the question text, an answer whose own lines are three or fewer keeps
+    // them even when they wrap into more lines on screen.
+    QStringList zeilen = FeldZeilen(feld, zeilen_);
+    if (zeilen.size() > kFeldzeilenMax) {
+        const QStringList hart = HarteZeilen(feld.Caption);
+        if (hart.size() <= kFeldzeilenMax)
+            zeilen = hart;
+    }
     QString text;
-    for (int n = 0; n < 3; ++n) {
+    for (int n = 0; n < kFeldzeilenMax; ++n) {
         const QString zeile = Getrimmt(zeilen.value(n));
         if (!zeile.isEmpty())
             text += zeile + kZeilenende;
     }
     feld.Caption = text;
+}
+
+bool Designer::EingabePasst(const Feld& feld, const QString& alt, const QString& neu) const
+{
+    // Rows as the field shows them; a final line break opens one more (empty) row.
+    const auto zeilen = [&](const QString& text) {
+        Feld probe = feld;
+        probe.Caption = text;
+        return FeldZeilen(probe, zeilen_).size() + (text.endsWith(u'\n') || text.endsWith(u'\r') ? 1 : 0);
+    };
+    const qsizetype neueZeilen = zeilen(neu);
+    if (neueZeilen <= kFeldzeilenMax)
+        return true;
+    return neueZeilen <= zeilen(alt) && HarteZeilen(neu).size() <= kFeldzeilenMax;
 }
 
 void Designer::AntwortfelderRot()

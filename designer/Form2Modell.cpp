@@ -206,6 +206,8 @@ Feld& Form2Modell::AntwortFeld(int k)
     }
 }
 
+const Feld& Form2Modell::AntwortFeld(int k) const { return const_cast<Form2Modell*>(this)->AntwortFeld(k); }
+
 std::vector<const Feld*> Form2Modell::Tabfolge() const
 {
     std::vector<const Feld*> folge{&Fragentext, &E_Antwort_A, &E_Antwort_C, &E_Antwort_B, &E_Antwort_D};

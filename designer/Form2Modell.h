@@ -54,6 +54,9 @@ struct Form2Modell {
     int OuterWidth = 801;
     int OuterHeight = 675;
     bool Visible = false;
+    // Set by the activation: the shell puts the window at Left, Top in its outer size
+    // again, wherever the teacher has moved it, and clears the request.
+    bool PlatzAnfordern = false;
     Schrift Font;
 
     // Drawn controls, bottom first.
@@ -104,6 +107,7 @@ struct Form2Modell {
 
     // Answer field of answer k (1 to 4): A, B, C, D.
     Feld& AntwortFeld(int k);
+    const Feld& AntwortFeld(int k) const;
     // The fields the Tab key visits, in order; HilfeMemoEdit only while shown.
     std::vector<const Feld*> Tabfolge() const;
 };

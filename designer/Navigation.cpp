@@ -10,8 +10,19 @@ namespace quivora {
 
 void Designer::Verlaengern(int nummer)
 {
+    ZahlErhoehen(nummer - 1);
     bestand_.Fragenzahl = nummer;
+    Zustand.TabelleGeaendert = true;
     bestand_.Slot(nummer) = bestand_.LeereFrage;
+}
+
+void Designer::ZahlErhoehen(int nummer)
+{
+    // Slots beyond the count may still hold questions of a longer file loaded
+    // earlier: those that the count now takes in start blank.
+    for (int n = std::max(bestand_.Fragenzahl, 0) + 1; n < nummer; ++n)
+        bestand_.Slot(n) = bestand_.LeereFrage;
+    bestand_.Fragenzahl = std::max(bestand_.Fragenzahl, nummer);
 }
 
 void Designer::UpDownFragenChanging()

@@ -32,6 +32,8 @@ void Designer::Button_SuchenClick()
         return;
     }
 
+    // What was typed into the question on screen is taken over before another is shown.
+    EditorUebernehmen(Zustand.FragenNummer);
     const QString begriff = GrossSchreiben(form_.SuchBegriffE.Caption);
     const int n = std::min(bestand_.Fragenzahl, kFragenKapazitaet);
     int k = Zustand.SucheAbAnfang ? 0 : Zustand.FragenNummer;

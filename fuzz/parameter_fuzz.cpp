@@ -90,17 +90,19 @@ struct Erwartung {
             if (p.size() < 2)
                 continue;
             const QString wert = p.mid(2, 200);
-            auto zahl = [&](const QString& t) {
+            // The box names the switch on its second line.
+            auto zahl = [&](const QString& t, const char* hinweis) {
                 const auto z = Dezimal(t);
                 if (!z)
-                    Fehler << QStringLiteral("'%1' ist kein gültiger Integerwert").arg(t);
+                    Fehler << QStringLiteral("'%1' ist kein gültiger Integerwert\n").arg(t) + QString::fromUtf8(hinweis);
                 return z.value_or(0);
             };
             switch (p[1].unicode()) {
             case u'b': case u'B':
                 e.BestenlistenModus = true;
                 if (!Getrimmt(wert).isEmpty())
-                    e.SpieleJeSpieler = zahl(Getrimmt(wert));
+                    e.SpieleJeSpieler =
+                        zahl(Getrimmt(wert), "Schalter B: Anzahl der Spiele je Spieler, zum Beispiel /B3");
                 break;
             case u'd': case u'D':
                 e.DateiVorgegeben = true;
@@ -110,10 +112,11 @@ struct Erwartung {
             case u'j': case u'J': e.NaechsteFrageJoker = false; break;
             case u'k': case u'K':
                 e.KurzanzeigeAktiv = true;
-                Dauer = zahl(Getrimmt(wert));
+                Dauer = zahl(Getrimmt(wert), "Schalter K: Anzeigedauer in Millisekunden, zum Beispiel /K3000");
                 break;
             case u'n': case u'N': e.OhneWiederholung = e.FragenzahlZeigen = true; break;
             case u'r': case u'R': e.FragenzahlZeigen = true; break;
+            case u'v': case u'V': e.Vollbild = true; break;
             default: break;
             }
         }
@@ -125,6 +128,7 @@ void Auswerten(Programm& p, const QStringList& parameter)
     Spiel spiel(p.form, p.bestand, p.einstellungen, p.zustand, p.dialoge, p.zufall, parameter);
     try {
         spiel.ParameterAuswerten();
+        spiel.SchalterfehlerMelden();
     } catch (...) {
         Pruefen(false, "keine Ausnahme verlässt die Auswertung");
     }
@@ -149,6 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     Einstellungen e = soll.e;
     e.AnzeigeDauer = soll.Dauer.value_or(0);
     Pruefen(frisch.einstellungen == e, "Einstellungen folgen dem letzten Schalter jedes Buchstabens");
+    Pruefen(Spiel::VollbildVerlangt(liste) == e.Vollbild, "das Vollbild vor dem Start folgt derselben Regel");
     Pruefen(frisch.zustand.AnzeigeRestzeit == soll.Dauer.value_or(7), "K setzt die laufende Anzeigezeit");
     Pruefen(frisch.bestand.Fragendatei == soll.Fragendatei, "D setzt die Fragendatei");
     Pruefen(frisch.form.Fragendateiauswaehlen1.Enabled == !e.DateiVorgegeben, "D sperrt \"Fragendatei öffnen\"");

@@ -15,6 +15,7 @@ struct Einstellungen {
     bool OhneWiederholung = false;
     bool KurzanzeigeAktiv = false;
     qint32 AnzeigeDauer = 0;  // not reset by the evaluation
+    bool Vollbild = false;    // V: the game window starts full screen
 
     bool operator==(const Einstellungen&) const = default;
 };

@@ -28,6 +28,15 @@ void Knopf(Steuerelement& s, const QString& caption)
 
 }  // namespace
 
+Steuerelement* Form1Modell::Fokusziel()
+{
+    for (Steuerelement* s : {static_cast<Steuerelement*>(&HilfeMemo1), static_cast<Steuerelement*>(&NamenEingabe),
+                             &Button_Richtig, &Button_Frage, &Button_nochmal, &Button_aufhoeren})
+        if (s->Visible)
+            return s;
+    return nullptr;
+}
+
 void Form1Modell::SpielgeometrieSetzen()
 {
     ButtonHintergrund.Platz(0, 479, 800, 121);

@@ -21,6 +21,14 @@ struct Form1Modell {
     // click areas and GGAnzeiger. Visibility, captions and colours stay.
     void SpielgeometrieSetzen();
 
+    // The control the keyboard focus belongs on after every step: the one the player
+    // takes next. The help text while it covers the game, the name field during the
+    // name entry, "Richtig ?" once an answer is chosen, "Frage" while the game goes on,
+    // "Noch einmal" / "Namen eingeben" at the end of a game, "Gewinn mitnehmen" when it
+    // is the only way on. Nullptr while there is none (the pointer falls): the focus
+    // then rests where no key does anything, never on "Ende" or "Gewinn mitnehmen".
+    Steuerelement* Fokusziel();
+
     // Window.
     QString Caption = QStringLiteral("Quivora");
     int ClientWidth = 858;  // creation size; SitzungBeginnen sets the outer size

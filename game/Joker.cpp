@@ -53,7 +53,10 @@ void Spiel::Click_Jo_PubMouseDown()
     JokerMarkieren(zustand_.JokerPubBenutzt, form_.Joker_pub_weg);
     if (einstellungen_.NaechsteFrageJoker) {
         FrageWaehlen();
-        FrageAnzeigen();
+        // When nothing fits, the old question stays exactly as it was: answers that
+        // 50:50 took away stay hidden.
+        if (bestand_.KandidatenZahl > 0)
+            FrageAnzeigen();
     }
 }
 

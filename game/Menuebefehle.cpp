@@ -9,12 +9,12 @@ const QString kBeendenFrage = QStringLiteral("Willst du das Programm wirklich be
 
 Menuebefehle::Menuebefehle(Form1Modell& form, Dialoge& dialoge) : form_(form), dialoge_(dialoge)
 {
-    form_.HilfeMemo1.Caption = HilfeZeilen().join(QStringLiteral("\r\n"));
+    form_.HilfeMemo1.Caption = HilfeZeilen(Handbuchort).join(QStringLiteral("\r\n"));
 }
 
 void Menuebefehle::Hilfe1Click()
 {
-    form_.HilfeMemo1.Caption = HilfeZeilen().join(QStringLiteral("\r\n"));
+    form_.HilfeMemo1.Caption = HilfeZeilen(Handbuchort).join(QStringLiteral("\r\n"));
     form_.HilfeMemo1.Show();
 }
 
@@ -38,7 +38,7 @@ void Menuebefehle::Beende1Click()
 
 void Menuebefehle::Button_EndeClick() { Beende1Click(); }
 
-QStringList Menuebefehle::HilfeZeilen()
+QStringList Menuebefehle::HilfeZeilen(const QString& handbuchort)
 {
     return {
         QStringLiteral("Hinweise zum Programm"),
@@ -61,11 +61,13 @@ QStringList Menuebefehle::HilfeZeilen()
         QStringLiteral("Telefon    : Ein (vorher festgelegter) Mitschüler darf helfen"),
         QStringLiteral("Ablehnen: Die aktuelle Frage darf abgelehnt werden (mit Schalter J: Publikum – die Klasse "
                        "stimmt ab)"),
-        QString(),
-        QString(),
+        QStringLiteral("*Tastatur*: A, B, C, D wählen die Antwort; Enter oder Leertaste drückt den Knopf mit dem "
+                       "orangen Rahmen,"),
+        QStringLiteral("Tab wählt einen anderen Knopf; 5, 6, 7 setzen die drei Joker ein; F11 schaltet das Vollbild "
+                       "ein und aus (Schalter V), Esc verlässt es."),
         QString(),
         QStringLiteral("Weitere Hinweise siehe im 'Handbuch', zu finden in der"),
-        QStringLiteral("Quivora-Hilfedatei, assets/handbuch/handbuch.html im Programmordner"),
+        QStringLiteral("Quivora-Hilfedatei, ") + handbuchort,
         QString(),
         QString(),
         QString(),

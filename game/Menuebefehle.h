@@ -18,8 +18,11 @@ public:
     void Beende1Click();
     void Button_EndeClick();
 
-    // The 23 lines of the help text.
-    static QStringList HilfeZeilen();
+    // Where the handbook lies, as the help text names it; set by the program.
+    QString Handbuchort = QStringLiteral("handbuch.html");
+
+    // The 23 lines of the help text; line 20 names the handbook at handbuchort.
+    static QStringList HilfeZeilen(const QString& handbuchort);
 
 private:
     Form1Modell& form_;

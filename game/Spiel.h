@@ -17,11 +17,17 @@ namespace quivora {
 // Connections to the other windows' logic, wired by the program's top-level object.
 struct SpielAnbindung {
     std::function<void()> BestenlisteLaden;        // the winners list's "laden" (switch B)
+    // Asked by "Fragendatei öffnen" before the start sequence; false takes the command
+    // back (the user cancelled the question about unsaved winners).
+    std::function<bool()> VorDemNeuladen;
     std::function<void()> DesignerZuruecksetzen;  // the designer part of SpielZuruecksetzen
     std::function<void()> DesignerOeffnen;        // show the designer, then its "Öffnen"
     // The folder of the selection file and the winners list; defaults to the
     // program's configuration folder.
     std::function<QString()> WindowsVerzeichnis;
+    // The path of the selection file, where the platform keeps it elsewhere; defaults
+    // to "DURUDOVU.INI" in WindowsVerzeichnis.
+    std::function<QString()> Auswahldatei;
     // The rows a question or answer label's caption takes on the screen, 0 to 3, in the
     // label's font and frame (a long line wraps there); unset: its line count.
     std::function<int(const Steuerelement&)> Zeilenzahl;
@@ -57,6 +63,13 @@ public:
     // Start sequence and command line.
     void FormActivate();
     void ParameterAuswerten();
+    // Shows a box for each switch number of the last evaluation that is not a decimal
+    // integer, once per run: the command line stays the same for the whole run.
+    void SchalterfehlerMelden();
+    // Whether the command line asks for full screen (switch V): the shell needs to know
+    // before the window is first shown, ahead of the evaluation.
+    static bool VollbildVerlangt(const QStringList& parameter);
+    const QStringList& Parameter() const { return parameter_; }
     // The folder of the selection file and the winners list, without a trailing
     // separator; empty when the lookup fails or the path is too long.
     QString WindowsVerzeichnis() const;
@@ -125,9 +138,10 @@ private:
     void AntwortWaehlen(int slot);
     void JokerMarkieren(bool& flag, Steuerelement& marke);
     bool JokerGesperrt(bool flag) const;
-    // The number after a switch letter; a text that is not a decimal integer shows
-    // the conversion error box and gives 0.
-    qint32 SchalterZahl(const QString& wert);
+    // The number after a switch letter; a text that is not a decimal integer gives 0
+    // and keeps the conversion error, with the line hinweis that explains the switch,
+    // for SchalterfehlerMelden.
+    qint32 SchalterZahl(const QString& wert, const QString& hinweis);
 
     Form1Modell& form_;
     Fragenbestand& bestand_;
@@ -136,6 +150,8 @@ private:
     Dialoge& dialoge_;
     Zufallsgenerator& zufall_;
     QStringList parameter_;
+    QStringList schalterfehler_;  // texts of the boxes for the last evaluation
+    bool schalterfehlerGemeldet_ = false;
 };
 
 }  // namespace quivora

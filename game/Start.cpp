@@ -18,6 +18,9 @@ namespace {
 
 constexpr int kParameterMax = 240;  // characters kept after the leading one
 constexpr int kSchalterwertMax = 200;
+// The second line of the box for a switch number that does not convert.
+const QString kHinweisB = QStringLiteral("Schalter B: Anzahl der Spiele je Spieler, zum Beispiel /B3");
+const QString kHinweisK = QStringLiteral("Schalter K: Anzeigedauer in Millisekunden, zum Beispiel /K3000");
 
 QString Ausweichordner(const QString& standardOrdner)
 {
@@ -29,12 +32,27 @@ QString Ausweichordner(const QString& standardOrdner)
 #endif
 }
 
+// The letter of a switch, upper-cased, or 0 for a parameter that is none: the first
+// character is dropped whatever it is ("/" and "-" are usual).
+char16_t Schalterbuchstabe(const QString& parameter)
+{
+    return parameter.size() < 2 ? 0 : parameter[1].toUpper().unicode();
+}
+
 }  // namespace
+
+bool Spiel::VollbildVerlangt(const QStringList& parameter)
+{
+    return std::any_of(parameter.begin(), parameter.end(),
+                       [](const QString& p) { return Schalterbuchstabe(p) == u'V'; });
+}
 
 void Spiel::FormActivate()
 {
     ParameterAuswerten();
     SitzungBeginnen();
+    // Over the window as it is set up for play, not over its creation state.
+    SchalterfehlerMelden();
     form_.OpenDialog1InitialDir = AuswahlordnerLesen();
 
     if (einstellungen_.DateiVorgegeben) {
@@ -50,14 +68,24 @@ void Spiel::FormActivate()
     FragenEinlesen(bestand_.Fragendatei, bestand_, dialoge_, *this);
 }
 
-qint32 Spiel::SchalterZahl(const QString& wert)
+qint32 Spiel::SchalterZahl(const QString& wert, const QString& hinweis)
 {
     try {
         return StrToInt(Getrimmt(wert));
     } catch (const KonvertierungsFehler& fehler) {
-        dialoge_.Fehler(fehler.Text());
+        schalterfehler_ << fehler.Text() + u'\n' + hinweis;
         return 0;
     }
+}
+
+void Spiel::SchalterfehlerMelden()
+{
+    if (!schalterfehlerGemeldet_) {
+        for (const QString& text : std::as_const(schalterfehler_))
+            dialoge_.Fehler(text);
+    }
+    schalterfehlerGemeldet_ = true;
+    schalterfehler_.clear();
 }
 
 void Spiel::ParameterAuswerten()
@@ -69,21 +97,22 @@ void Spiel::ParameterAuswerten()
     einstellungen_.SpieleJeSpieler = 0;
     einstellungen_.OhneWiederholung = false;
     einstellungen_.KurzanzeigeAktiv = false;
+    einstellungen_.Vollbild = false;
     form_.Fragendateiauswaehlen1.Enabled = true;
     form_.Fragendateibearbeiten1.Enabled = false;
     form_.Fragendateibearbeiten1.Visible = false;
     form_.Bestenliste2.Visible = false;
+    schalterfehler_.clear();
 
     for (const QString& parameter : parameter_) {
-        // The first character is dropped whatever it is ("/" and "-" are usual).
         const QString rest = parameter.mid(1, kParameterMax);
         if (rest.isEmpty())
             continue;
         const QString wert = rest.mid(1, kSchalterwertMax);
-        switch (rest[0].toUpper().unicode()) {
+        switch (Schalterbuchstabe(parameter)) {
         case u'B':
             if (!Getrimmt(wert).isEmpty())
-                einstellungen_.SpieleJeSpieler = SchalterZahl(wert);
+                einstellungen_.SpieleJeSpieler = SchalterZahl(wert, kHinweisB);
             einstellungen_.BestenlistenModus = true;
             form_.Bestenliste2.Visible = true;
             form_.Button_Ende.Hide();
@@ -105,7 +134,7 @@ void Spiel::ParameterAuswerten()
             break;
         case u'K':
             einstellungen_.KurzanzeigeAktiv = true;
-            einstellungen_.AnzeigeDauer = SchalterZahl(wert);
+            einstellungen_.AnzeigeDauer = SchalterZahl(wert, kHinweisK);
             zustand_.AnzeigeRestzeit = einstellungen_.AnzeigeDauer;
             break;
         case u'N':
@@ -114,6 +143,9 @@ void Spiel::ParameterAuswerten()
             break;
         case u'R':
             einstellungen_.FragenzahlZeigen = true;
+            break;
+        case u'V':
+            einstellungen_.Vollbild = true;
             break;
         default:
             break;
@@ -146,8 +178,8 @@ QString Spiel::WindowsDatei(const QString& name) const
 
 QString Spiel::AuswahlordnerLesen() const
 {
-    const Dateiinhalt inhalt =
-        ZeilenLesen(WindowsDatei(QStringLiteral("DURUDOVU.INI")), 1, kAuswahlzeileMax, kAuswahlzeileMax + 1);
+    const QString pfad = Anbindung.Auswahldatei ? Anbindung.Auswahldatei() : WindowsDatei(QStringLiteral("DURUDOVU.INI"));
+    const Dateiinhalt inhalt = ZeilenLesen(pfad, 1, kAuswahlzeileMax, kAuswahlzeileMax + 1);
     if (!inhalt.Ok())
         return Ausweichordner(StandardOrdner);
     return AuswahlzeileDekodieren(inhalt.Bytes);
@@ -172,7 +204,12 @@ QString AuswahlzeileDekodieren(QByteArrayView bytes)
     return VonWin1252(zeile);
 }
 
-void Spiel::Fragendateiauswaehlen1Click() { FormActivate(); }
+void Spiel::Fragendateiauswaehlen1Click()
+{
+    if (Anbindung.VorDemNeuladen && !Anbindung.VorDemNeuladen())
+        return;
+    FormActivate();
+}
 
 void Spiel::Fragendateibearbeiten1Click()
 {

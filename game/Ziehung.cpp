@@ -86,8 +86,7 @@ void Spiel::FrageWaehlen()
     }
 
     if (einstellungen_.FragenzahlZeigen)
-        form_.Titelzeile.Caption =
-            bestand_.Thema + QStringLiteral(", ") + QString::number(bestand_.UnbenutzteFragen) + QStringLiteral(" Fragen");
+        form_.Titelzeile.Caption = bestand_.Thema + QStringLiteral(", ") + FragenzahlText(bestand_.UnbenutzteFragen);
     else
         form_.Titelzeile.Caption = bestand_.Thema;
 }
@@ -96,6 +95,11 @@ void Spiel::KeineFragenMelden()
 {
     dialoge_.Information(QStringLiteral("Keine passenden Fragen mehr.\nBitte das Programm beenden und neu starten!"));
     SpielknoepfeVerbergen();
+    // Nothing is left to answer: no answer can be chosen or judged any more (the labels
+    // may still show an earlier question). Taking the money held ends the game as usual,
+    // so that in winners-list mode the name entry follows.
+    zustand_.FrageErledigt = true;
+    form_.Button_aufhoeren.Show();
 }
 
 }  // namespace quivora

@@ -50,6 +50,10 @@ void Spiel::SpielZuruecksetzen()
 
     zustand_.FrageErledigt = true;
     zustand_.GewinnMitgenommen = false;
+    // No question of this game yet: nothing chosen and nothing to mark right, so that
+    // the end of a game before its first question marks no answer of an earlier one.
+    zustand_.GewaehlteAntwort = 0;
+    zustand_.RichtigeAntwort = 0;
     zustand_.Joker50Benutzt = false;
     zustand_.JokerTelBenutzt = false;
     zustand_.JokerPubBenutzt = false;

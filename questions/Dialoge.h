@@ -35,6 +35,16 @@ public:
     // Confirmation box: caption "Bestätigen", question icon, "&Ja" (default) and
     // "&Nein"; Escape and the close box answer "&Nein". True for "&Ja".
     virtual bool Bestaetigen(const QString& text) = 0;
+    // Answer of a box with three buttons.
+    enum class Wahl { Ja, Nein, Abbrechen };
+    // Confirmation box with "&Ja" (default), "&Nein" and "Abbrechen": caption
+    // "Bestätigen", question icon; Escape and the close box answer "Abbrechen". Dialogs
+    // that do not show it answer "Abbrechen", so that nothing goes ahead unasked.
+    virtual Wahl JaNeinAbbrechen(const QString& text)
+    {
+        (void)text;
+        return Wahl::Abbrechen;
+    }
     // The program's error box for a command stopped by a Programmfehler.
     virtual void Fehler(const QString& text) = 0;
     // Open dialog; filter in the form "FragenDatei|*.txt". Empty when cancelled.

@@ -276,7 +276,7 @@ private:
         }
         bestand_.UnbenutzteFragen = frei;
         if (ziel_.FragenzahlZeigen())
-            ziel_.TitelzeileSetzen(ziel_.Titelzeile() + QStringLiteral(", %1 Fragen").arg(frei));
+            ziel_.TitelzeileSetzen(ziel_.Titelzeile() + QStringLiteral(", ") + FragenzahlText(frei));
         ziel_.MauszeigerSetzen();
         Protokollieren([](LadeProtokoll& p) { p.RegulaerBeendet = true; });
     }

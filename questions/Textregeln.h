@@ -25,4 +25,11 @@ inline QString Getrimmt(const QString& text)
     return kern.size() == text.size() ? text : kern.toString();
 }
 
+// The number of questions still free for the title line: "1 Frage", otherwise
+// "n Fragen".
+inline QString FragenzahlText(int anzahl)
+{
+    return anzahl == 1 ? QStringLiteral("1 Frage") : QString::number(anzahl) + QStringLiteral(" Fragen");
+}
+
 }  // namespace quivora

@@ -10,15 +10,15 @@ namespace quivora {
 
 QRect Rechteck(const Steuerelement& s) { return QRect(s.Left, s.Top, s.Width, s.Height); }
 
-void Angleichen(QWidget* w, const Steuerelement& s, bool geometrie)
+void Angleichen(QWidget* w, const Steuerelement& s, bool geometrie, const Massstab& massstab)
 {
-    if (geometrie && w->geometry() != Rechteck(s))
-        w->setGeometry(Rechteck(s));
+    if (geometrie && w->geometry() != massstab.Abbilden(Rechteck(s)))
+        w->setGeometry(massstab.Abbilden(Rechteck(s)));
     if (w->isHidden() == s.Visible)
         w->setVisible(s.Visible);
     if (w->isEnabled() != s.Enabled)
         w->setEnabled(s.Enabled);
-    const QFont schrift = QtSchrift(s.Font);
+    const QFont schrift = massstab.Schrift(QtSchrift(s.Font));
     if (w->font() != schrift)
         w->setFont(schrift);
     if (w->toolTip() != s.Hint)

@@ -6,6 +6,7 @@
 
 #include "game/Steuerelemente.h"
 #include "questions/Dialoge.h"
+#include "shell/Massstab.h"
 
 #include <QRect>
 #include <QString>
@@ -21,8 +22,8 @@ namespace quivora {
 QRect Rechteck(const Steuerelement& s);
 
 // Sets the widget's geometry (unless geometrie is false), visibility, enabled state,
-// font and hint.
-void Angleichen(QWidget* w, const Steuerelement& s, bool geometrie = true);
+// font and hint; geometry and font as the model stands on the screen at that scale.
+void Angleichen(QWidget* w, const Steuerelement& s, bool geometrie = true, const Massstab& massstab = {});
 
 // Sets a menu command's caption, visibility and enabled state.
 void MenuepunktAngleichen(QAction* a, const Menuepunkt& m);

@@ -222,12 +222,11 @@ void LogoMalen(QPainter& p)
     const QRectF umriss = name.boundingRect();
     name.translate(kLogoMitte.x() - umriss.center().x(), kLogoMitte.y() - umriss.center().y());
 
-    // Glow: wide soft strokes under the letters.
-    for (const auto& [breite, alpha] : {std::pair{18.0, 22}, std::pair{12.0, 38}, std::pair{7.0, 70}}) {
-        p.setPen(QPen(QColor(255, 170, 40, alpha), breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(name);
-    }
+    // Glow: a wide soft stroke under the letters (one only: stroking the letters is the
+    // dearest part of the picture, and it is painted while the program starts).
+    p.setPen(QPen(QColor(255, 170, 40, 60), 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(name);
     const QRectF feld = name.boundingRect();
     QLinearGradient gold(0, feld.top(), 0, feld.bottom());
     gold.setColorAt(0, QColor(255, 250, 200));
@@ -239,13 +238,11 @@ void LogoMalen(QPainter& p)
     p.drawPath(name);
 
     // A sheen over the upper half of the letters.
-    p.save();
-    p.setClipPath(name);
-    QLinearGradient glanz(0, feld.top(), 0, feld.center().y());
+    QLinearGradient glanz(0, feld.top(), 0, feld.bottom());
     glanz.setColorAt(0, QColor(255, 255, 255, 120));
+    glanz.setColorAt(0.5, QColor(255, 255, 255, 0));
     glanz.setColorAt(1, QColor(255, 255, 255, 0));
-    p.fillRect(QRectF(feld.left(), feld.top(), feld.width(), feld.height() / 2), glanz);
-    p.restore();
+    p.fillPath(name, glanz);
 
     Funkeln(p, QPointF(bahn.left() + 40, bahn.top() + 10), 7, QColor(120, 230, 255));
     Funkeln(p, QPointF(bahn.right() - 30, bahn.bottom() - 8), 8, QColor(120, 230, 255));
@@ -257,7 +254,7 @@ void LogoMalen(QPainter& p)
 void BuehneMalen(QPainter& p)
 {
     p.save();
-    p.setClipRect(kFlaeche);
+    p.setClipRect(kFlaeche, Qt::IntersectClip);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(kFlaeche, QColor(kDunkelgrau));
     RueckwandMalen(p);

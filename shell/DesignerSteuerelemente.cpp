@@ -3,6 +3,7 @@
 
 #include "designer/Designer.h"
 #include "shell/DesignerDrehknopf.h"
+#include "shell/DesignerTextfeld.h"
 #include "shell/Plattform.h"
 
 #include <QAction>
@@ -57,13 +58,23 @@ QLineEdit* Form2Fenster::NeuesZeilenfeld(const char* name, Feld& modell)
     feld->setReadOnly(modell.ReadOnly);
     feld->setFocusPolicy(modell.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
     feld->setTextMargins(0, 0, 0, 0);
+    // Title and author go into the question file.
+    if (&modell == &modell_.E_TitelZeile || &modell == &modell_.E_AutorZeile) {
+        auto* pruefer = new Win1252Pruefer(feld);
+        pruefer->Hinweis = [this, feld](const QString& hinweis) { HinweisZeigen(feld, hinweis); };
+        feld->setValidator(pruefer);
+    }
     zeilenfelder_.push_back({feld, &modell});
     return feld;
 }
 
 QTextEdit* Form2Fenster::NeuerTextbereich(const char* name, Feld& modell)
 {
-    auto* feld = new QTextEdit(flaeche_);
+    auto* feld = new DesignerTextfeld(flaeche_);
+    feld->Passt = [this, &modell](const QString& alt, const QString& neu) {
+        return !designer_ || designer_->EingabePasst(modell, Modelltext(alt), Modelltext(neu));
+    };
+    feld->Hinweis = [this, feld](const QString& hinweis) { HinweisZeigen(feld, hinweis); };
     feld->setObjectName(QLatin1String(name));
     feld->setAcceptRichText(false);
     feld->setFrameShape(QFrame::NoFrame);

@@ -6,6 +6,9 @@
 #include "shell/Abgleich.h"
 #include "shell/Plattform.h"
 #include "shell/Spielflaeche.h"
+#include "shell/Tastatur.h"
+#include "shell/Tastenspiel.h"
+#include "shell/Vollbild.h"
 #include "winners/Bestenliste.h"
 
 #include <QAbstractItemView>
@@ -149,9 +152,10 @@ Form1Fenster::Form1Fenster(Form1Modell& modell, Spiel& spiel, Menuebefehle& menu
 
     flaeche_ = new Spielflaeche(modell_, this);
     flaeche_->setObjectName(QStringLiteral("Spielflaeche"));
-    flaeche_->setFixedSize(kClientBreite, kClientHoehe);
     setCentralWidget(flaeche_);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    vollbild_ = new Vollbild(*this, *flaeche_, QSize(kClientBreite, kClientHoehe));
+    // A new size scales the windowed controls with the painted ones.
+    connect(flaeche_, &Spielflaeche::massstabGeaendert, this, &Form1Fenster::Darstellen);
     connect(flaeche_, &Spielflaeche::mausGedrueckt, this, &Form1Fenster::MausGedrueckt);
     connect(flaeche_, &Spielflaeche::mausGeklickt, this, &Form1Fenster::MausGeklickt);
 
@@ -159,7 +163,12 @@ Form1Fenster::Form1Fenster(Form1Modell& modell, Spiel& spiel, Menuebefehle& menu
     MenueAnlegen();
     ZeitgeberAnlegen();
 
+    auto* tasten = new Tastenspiel(*this, *flaeche_, modell_);
+    tasten->Druecken = [this](const QString& name) { MausGedrueckt(name); };
+    tasten->Aufdecken = [this] { buttonRichtig_->click(); };
+
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &Form1Fenster::FokusWechsel);
+    qApp->installEventFilter(new Tastenwiederholungssperre(this));
 }
 
 Form1Fenster::~Form1Fenster() = default;
@@ -168,7 +177,7 @@ void Form1Fenster::SteuerelementeAnlegen()
 {
     // Created in stacking order: a later sibling lies above an earlier one.
     const auto knopf = [this](const char* name, auto handler) {
-        auto* k = new QPushButton(flaeche_);
+        auto* k = new Spielknopf(flaeche_);
         k->setObjectName(QLatin1String(name));
         k->installEventFilter(this);
         connect(k, &QPushButton::clicked, this, [this, handler] { Ereignis(handler); });
@@ -243,8 +252,11 @@ void Form1Fenster::ZeitgeberAnlegen()
         connect(t, &QTimer::timeout, this, [this, handler] {
             // A tick that comes while a handler waits in a modal box is dropped: handlers
             // run one after the other, never inside each other.
-            if (tiefe_ == 0)
+            if (tiefe_ == 0) {
+                zeitgeberTick_ = true;
                 Ereignis(handler);
+                zeitgeberTick_ = false;
+            }
         });
         return t;
     };
@@ -274,8 +286,19 @@ QTimer* Form1Fenster::Zeitgeber(const QString& name) const
     return findChild<QTimer*>(name, Qt::FindDirectChildrenOnly);
 }
 
-void Form1Fenster::Zeigen()
+void Form1Fenster::ErstesBildVorbereiten(bool vollbild)
 {
+    MenueZeichnen();  // the menu bar's captions decide its height, and so the client area's
+    flaeche_->GrundVorbereiten(vollbild_->Flaechengroesse(vollbild), devicePixelRatioF());
+}
+
+void Form1Fenster::Zeigen(bool vollbild)
+{
+    if (vollbild) {
+        vollbild_->Setzen(true);
+        Zeichnen();
+        return;
+    }
     Darstellen();
     adjustSize();
     if (const QScreen* bildschirm = screen()) {
@@ -326,14 +349,15 @@ void Form1Fenster::FensterelementeZeichnen()
         {buttonEnde_, &modell_.Button_Ende},       {buttonNochmal_, &modell_.Button_nochmal},
         {buttonAufhoeren_, &modell_.Button_aufhoeren},
     };
+    const Massstab massstab = flaeche_->Abbildung();
     // The buttons' white font colour is not applied: push buttons keep the system's colours.
     for (const auto& [knopf, s] : knoepfe) {
-        Angleichen(knopf, *s);
+        Angleichen(knopf, *s, true, massstab);
         if (knopf->text() != s->Caption)
             knopf->setText(s->Caption);
     }
 
-    Angleichen(hilfeMemo_, modell_.HilfeMemo1);
+    Angleichen(hilfeMemo_, modell_.HilfeMemo1, true, massstab);
     TextfarbeAngleichen(hilfeMemo_, modell_.HilfeMemo1.Font);
     if (hilfeText_ != modell_.HilfeMemo1.Caption) {
         hilfeText_ = modell_.HilfeMemo1.Caption;
@@ -343,7 +367,7 @@ void Form1Fenster::FensterelementeZeichnen()
     const Liste& liste = modell_.Gewinnerliste;
     {
         const QSignalBlocker sperre(gewinnerliste_);
-        Angleichen(gewinnerliste_, liste);
+        Angleichen(gewinnerliste_, liste, true, massstab);
         TextfarbeAngleichen(gewinnerliste_, liste.Font);
         QStringList eintraege;
         for (int i = 0; i < gewinnerliste_->count(); ++i)
@@ -360,7 +384,7 @@ void Form1Fenster::FensterelementeZeichnen()
     }
 
     const Eingabefeld& feld = modell_.NamenEingabe;
-    Angleichen(namenEingabe_, feld);
+    Angleichen(namenEingabe_, feld, true, massstab);
     TextfarbeAngleichen(namenEingabe_, feld.Font);
     static_cast<Schreibgrenze*>(schreibgrenze_)->Grenze = feld.MaxLength;
     if (namenEingabe_->text() != feld.Caption)
@@ -388,8 +412,30 @@ void Form1Fenster::ZeitgeberZeichnen()
     ZeitgeberAngleichen(kurzAnzeige_, modell_.KurzAnzeige);
 }
 
+void Form1Fenster::FokusSetzen()
+{
+    const Steuerelement* ziel = modell_.Fokusziel();
+    // A tick of a timer that leaves the target as it was keeps a focus the player has
+    // moved with Tab meanwhile.
+    if (!isVisible() || (zeitgeberTick_ && ziel == fokusziel_))
+        return;
+    fokusziel_ = ziel;
+    const std::pair<QWidget*, const Steuerelement*> ziele[] = {
+        {buttonFrage_, &modell_.Button_Frage},         {buttonRichtig_, &modell_.Button_Richtig},
+        {buttonNochmal_, &modell_.Button_nochmal},     {buttonAufhoeren_, &modell_.Button_aufhoeren},
+        {hilfeMemo_, &modell_.HilfeMemo1},             {namenEingabe_, &modell_.NamenEingabe},
+    };
+    QWidget* w = flaeche_;
+    for (const auto& [kandidat, s] : ziele)
+        if (s == ziel)
+            w = kandidat;
+    if (!w->hasFocus())
+        w->setFocus(Qt::OtherFocusReason);
+}
+
 void Form1Fenster::AnforderungenErfuellen()
 {
+    FokusSetzen();
     const std::pair<QWidget*, Steuerelement*> fenster[] = {
         {buttonFrage_, &modell_.Button_Frage},
         {buttonRichtig_, &modell_.Button_Richtig},
@@ -419,7 +465,7 @@ void Form1Fenster::AnforderungenErfuellen()
     if (spiel_.MauszeigerAnfordern) {
         spiel_.MauszeigerAnfordern = false;
         // Onto the "Frage" button, wherever the window stands.
-        QCursor::setPos(flaeche_->mapToGlobal(Rechteck(modell_.Button_Frage).center()));
+        QCursor::setPos(flaeche_->mapToGlobal(flaeche_->Abbildung().Abbilden(Rechteck(modell_.Button_Frage)).center()));
     }
 
     if (!modell_.SchliessenAngefordert)
@@ -525,6 +571,14 @@ void Form1Fenster::StartfolgeAusfuehren()
 
 void Form1Fenster::closeEvent(QCloseEvent* ereignis)
 {
+    // However the window closes (menu, "Ende", its close box, a cancelled open dialog),
+    // winners-list entries not saved yet are not lost without a question.
+    bool schliessen = true;
+    Ereignis([this, &schliessen] { schliessen = bestenliste_.VerwerfenBestaetigen(true); });
+    if (!schliessen) {
+        ereignis->ignore();
+        return;
+    }
     QMainWindow::closeEvent(ereignis);
     for (QTimer* t : {timer1_, timer2_, kurzAnzeige_})
         t->stop();

@@ -24,6 +24,7 @@ class Dialoge;
 class Menuebefehle;
 class Spiel;
 class Spielflaeche;
+class Vollbild;
 
 // The game window TForm1. Draws its model after every event: the painted controls in
 // the client area, the windowed controls above them, the menu bar and the timers.
@@ -42,8 +43,12 @@ public:
                  QWidget* eltern = nullptr);
     ~Form1Fenster() override;
 
-    // Shows the window centred on the screen; its first showing runs the start sequence.
-    void Zeigen();
+    // Starts painting the first frame's artwork for the window in full screen or not,
+    // while the program goes on setting itself up.
+    void ErstesBildVorbereiten(bool vollbild);
+    // Shows the window centred on the screen, or full screen; its first showing runs the
+    // start sequence.
+    void Zeigen(bool vollbild = false);
 
     // Brings every widget, the menu bar, the timers and the window in line with the model
     // and carries out the model's requests (focus, drop-down, pointer move, close).
@@ -64,6 +69,7 @@ public:
     std::function<bool(const QString&)> Adressoeffner;
 
     Spielflaeche& Flaeche() const { return *flaeche_; }
+    Vollbild& Vollbildmodus() const { return *vollbild_; }
     // A windowed control by its name ("Button_Frage", "HilfeMemo1", "Gewinnerliste", ...).
     QWidget* Fenstersteuerelement(const QString& name) const;
     // A menu command or menu by its name ("Fragendateiauswaehlen1", "Bestenliste2", ...).
@@ -89,6 +95,9 @@ private:
     void MenueZeichnen();
     void ZeitgeberZeichnen();
     void AnforderungenErfuellen();
+    // After every step the focus goes to the control the player takes next
+    // (Form1Modell::Fokusziel), or to the play area where no key does anything.
+    void FokusSetzen();
     void MausGedrueckt(const QString& name);
     void MausGeklickt(const QString& name);
     void FokusWechsel(QWindow* fenster);
@@ -102,6 +111,7 @@ private:
     Dialoge& dialoge_;
 
     Spielflaeche* flaeche_ = nullptr;
+    Vollbild* vollbild_ = nullptr;
     QPushButton* buttonFrage_ = nullptr;
     QPushButton* buttonRichtig_ = nullptr;
     QPushButton* buttonEnde_ = nullptr;
@@ -133,6 +143,8 @@ private:
     int tiefe_ = 0;                     // handlers running (a modal dialog may be open)
     bool ersteAnzeige_ = true;
     bool startfolgeGeplant_ = false;
+    const Steuerelement* fokusziel_ = nullptr;  // the focus target last applied
+    bool zeitgeberTick_ = false;                 // the handler running is a timer tick
 };
 
 }  // namespace quivora

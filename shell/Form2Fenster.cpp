@@ -17,8 +17,10 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <exception>
+#include <utility>
 
 namespace quivora {
 namespace {
@@ -27,14 +29,6 @@ namespace {
 // gives outer sizes.
 constexpr int kRahmenBreite = 16;
 constexpr int kRahmenHoehe = 39;
-
-// A widget's text in the model's terms: the widgets end lines with LF, the model with CR LF.
-QString Modelltext(const QString& text)
-{
-    QString t = text;
-    t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return t;
-}
 
 // The text as typed, line breaks as LF (keeps non-breaking blanks, unlike toPlainText).
 QString Rohtext(const QTextEdit* feld)
@@ -60,6 +54,19 @@ void FarbenAngleichen(QWidget* w, QPalette::ColorRole textrolle, const Schrift& 
 }
 
 }  // namespace
+
+QString Form2Fenster::Modelltext(const QString& text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return t;
+}
+
+void Form2Fenster::HinweisZeigen(QWidget* feld, const QString& hinweis)
+{
+    hinweis_ = hinweis;
+    QToolTip::showText(feld->mapToGlobal(QPoint(0, feld->height())), hinweis, feld, QRect(), 4000);
+}
 
 Form2Fenster::Form2Fenster(Form2Modell& modell, Dialoge& dialoge, QWidget* eltern)
     : QMainWindow(eltern), modell_(modell), dialoge_(dialoge)
@@ -136,12 +143,15 @@ void Form2Fenster::FensterZeichnen()
         setWindowTitle(modell_.Caption);
     for (const auto& [a, m] : befehle_)
         MenuepunktAngleichen(a, *m);
-    if (modell_.OuterWidth != gesetztBreite_ || modell_.OuterHeight != gesetztHoehe_) {
+    // An activation asks for the place and size again, even if the model's numbers
+    // are the same: the teacher may have moved or shrunk the window meanwhile.
+    const bool platzNeu = std::exchange(modell_.PlatzAnfordern, false);
+    if (platzNeu || modell_.OuterWidth != gesetztBreite_ || modell_.OuterHeight != gesetztHoehe_) {
         gesetztBreite_ = modell_.OuterWidth;
         gesetztHoehe_ = modell_.OuterHeight;
         resize(modell_.OuterWidth - kRahmenBreite, modell_.OuterHeight - kRahmenHoehe);
     }
-    if (modell_.Left != gesetztLinks_ || modell_.Top != gesetztOben_) {
+    if (platzNeu || modell_.Left != gesetztLinks_ || modell_.Top != gesetztOben_) {
         gesetztLinks_ = modell_.Left;
         gesetztOben_ = modell_.Top;
         move(modell_.Left, modell_.Top);
@@ -265,11 +275,12 @@ QAction* Form2Fenster::Menuebefehl(const QString& name) const
 
 void Form2Fenster::closeEvent(QCloseEvent* ereignis)
 {
-    // The close box means "Zurück": with the designer gone the game window must come
-    // back, or the program would have no window left.
+    // The close box leaves like "Zurück" (asking first to save changes that are not
+    // saved): with the designer gone the game window must come back, or the program
+    // would have no window left.
     ereignis->ignore();
     if (designer_ && tiefe_ == 0)
-        Ereignis([this] { designer_->Beenden1Click(); });
+        Ereignis([this] { designer_->FormClose(); });
 }
 
 bool Form2Fenster::eventFilter(QObject* objekt, QEvent* ereignis)
@@ -277,7 +288,8 @@ bool Form2Fenster::eventFilter(QObject* objekt, QEvent* ereignis)
     const auto typ = ereignis->type();
     if (!designer_)
         return QMainWindow::eventFilter(objekt, ereignis);
-    if (objekt == einfuegen_ && typ == QEvent::MouseButtonPress) {
+    // The second press of a double click comes as a double-click event: it pastes too.
+    if (objekt == einfuegen_ && (typ == QEvent::MouseButtonPress || typ == QEvent::MouseButtonDblClick)) {
         const bool shift = static_cast<QMouseEvent*>(ereignis)->modifiers() & Qt::ShiftModifier;
         Ereignis([this, shift] { designer_->Button_Frage_einfuegenMouseDown(shift); });
         // The press is taken here (a box shown by the handler would keep the button

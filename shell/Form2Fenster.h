@@ -62,6 +62,11 @@ public:
     QWidget* Steuerelement(const QString& name) const;
     // A menu command by its name ("ffnen1", "Beenden1", "HilfeFragendesigner", ...).
     QAction* Menuebefehl(const QString& name) const;
+    // The last hint shown on input that a field did not take (characters a question
+    // file cannot hold, a fourth line).
+    QString Eingabehinweis() const { return hinweis_; }
+    void EingabehinweisLoeschen() { hinweis_.clear(); }
+
     // The client area that holds the controls.
     QWidget* Flaeche() const { return flaeche_; }
 
@@ -91,6 +96,9 @@ private:
         Auswahlliste* modell;
     };
 
+    // A widget's text in the model's terms: the widgets end lines with LF, the model with CR LF.
+    static QString Modelltext(const QString& text);
+    void HinweisZeigen(QWidget* feld, const QString& hinweis);
     void SteuerelementeAnlegen();
     void MenueAnlegen();
     void EingabenUebernehmen();
@@ -124,6 +132,7 @@ private:
     QMenu* dateiMenue_ = nullptr;
     std::vector<std::pair<QAction*, const Menuepunkt*>> befehle_;
 
+    QString hinweis_;
     int tiefe_ = 0;  // handlers running (a modal dialog may be open)
     // The window's place and size as last set from the model; the user may move it.
     int gesetztLinks_ = -1, gesetztOben_ = -1, gesetztBreite_ = -1, gesetztHoehe_ = -1;

@@ -201,37 +201,48 @@ void JokerMalen(QPainter& p)
 
 }  // namespace
 
-QImage HintergrundMalen()
+void HintergrundMalen(QPainter& p, bool mitBuehne)
 {
-    QImage bild(kHintergrundBreite, kHintergrundHoehe, QImage::Format_RGB32);
-    bild.fill(kDunkelgrau);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
+    p.save();
+    p.setClipRect(QRect(0, 0, kHintergrundBreite, kHintergrundHoehe), Qt::IntersectClip);
+    // Rectangles without antialiasing: at any scale their edges then fall on whole
+    // pixels and neighbouring areas meet without a seam.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRect(0, 0, kHintergrundBreite, kHintergrundHoehe), QColor(kDunkelgrau));
+    if (mitBuehne)
+        BuehneMalen(p);
 
-    BuehneMalen(p);
-
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(QRect(0, kGrundwechsel, 620, 471 - kGrundwechsel), QColor(kGelbgruen));
     p.fillRect(QRect(0, 471, 620, 8), QColor(kBildblau));
     p.fillRect(QRect(kLeiterpanelLinks, 0, 176, kHintergrundHoehe), QColor(kBildblau));
     RechterRandMalen(p);
 
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
     FragerahmenMalen(p);
     for (const Rahmen& r : kRahmen)
         AntwortrahmenMalen(p, r.aussen, r.innen, QColor(kWeiss), r.buchstabe, r.kasten);
 
     LeiterMalen(p);
     JokerMalen(p);
-    return bild;
+    p.restore();
 }
 
-const QImage& Hintergrund()
+QImage HintergrundMalen()
 {
-    static const QImage bild = HintergrundMalen();
+    QImage bild(kHintergrundBreite, kHintergrundHoehe, QImage::Format_RGB32);
+    QPainter p(&bild);
+    HintergrundMalen(p);
     return bild;
 }
 
-QImage AntwortbildMalen(char steuerelement, bool gruen)
+QSize Antwortbildgroesse(char steuerelement)
+{
+    return steuerelement == 'A' || steuerelement == 'B' ? QSize(307, 64) : QSize(309, 64);
+}
+
+void AntwortbildMalen(QPainter& p, char steuerelement, bool gruen)
 {
     // The controls named B stand in the frame lettered C and vice versa.
     QChar buchstabe;
@@ -241,31 +252,27 @@ QImage AntwortbildMalen(char steuerelement, bool gruen)
     case 'C': buchstabe = u'B'; break;
     default: buchstabe = u'D'; break;
     }
-    const bool linkeSpalte = steuerelement == 'A' || steuerelement == 'B';
-    const int breite = linkeSpalte ? 307 : 309;
-    QImage bild(breite, 64, QImage::Format_RGB32);
-    bild.fill(kGelbgruen);
-    QPainter p(&bild);
-    if (!linkeSpalte) {
+    const int breite = Antwortbildgroesse(steuerelement).width();
+    p.save();
+    p.setClipRect(QRect(0, 0, breite, 64), Qt::IntersectClip);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRect(0, 0, breite, 64), QColor(kGelbgruen));
+    if (breite == 309) {
         // Drawn at x 313, the last two columns lie over the ladder panel: its blue there.
         p.fillRect(QRect(kLeiterpanelLinks - 313, 0, breite, 64), QColor(kBildblau));
     }
     p.setRenderHint(QPainter::Antialiasing);
     AntwortrahmenMalen(p, QRectF(0, 0, breite, 64), QRectF(4, 6, breite - 8, 52), QColor(gruen ? kGruen : kGelb),
                        buchstabe, QRectF(15, 17, buchstabe == u'A' ? 13 : 11, 27));
-    return bild;
+    p.restore();
 }
 
-const QImage& Antwortbild(char steuerelement, bool gruen)
+QImage AntwortbildMalen(char steuerelement, bool gruen)
 {
-    static const QImage bilder[2][4] = {
-        {AntwortbildMalen('A', false), AntwortbildMalen('B', false), AntwortbildMalen('C', false),
-         AntwortbildMalen('D', false)},
-        {AntwortbildMalen('A', true), AntwortbildMalen('B', true), AntwortbildMalen('C', true),
-         AntwortbildMalen('D', true)},
-    };
-    const int index = std::clamp(steuerelement - 'A', 0, 3);
-    return bilder[gruen ? 1 : 0][index];
+    QImage bild(Antwortbildgroesse(steuerelement), QImage::Format_RGB32);
+    QPainter p(&bild);
+    AntwortbildMalen(p, steuerelement, gruen);
+    return bild;
 }
 
 QImage SymbolMalen(int kante)
@@ -304,7 +311,9 @@ QImage SymbolMalen(int kante)
 QIcon Programmsymbol()
 {
     QIcon symbol;
-    for (int kante : {16, 24, 32, 48, 64, 128, 256})
+    // The sizes a window's title bar and task bar ask for; painted while the program
+    // starts, so no larger ones (a 256-pixel icon costs more than all of these together).
+    for (int kante : {16, 24, 32, 48, 64})
         symbol.addPixmap(QPixmap::fromImage(SymbolMalen(kante)));
     return symbol;
 }

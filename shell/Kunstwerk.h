@@ -37,16 +37,22 @@ inline constexpr int kLeiterTextRechts = 788;
 
 // The background picture: decorative area, question frame, the four answer frames
 // lettered A to D, field ground, the ladder panel with its rows and the joker icons.
+// Painted in its own pixels (0, 0 to 800, 479) through the painter's transformation,
+// so that it is drawn sharp at whatever scale the painter has.
+// Without the decorative area (mitBuehne false) the area stays dark grey, for the
+// decoration to be painted apart and laid in afterwards.
+void HintergrundMalen(QPainter& maler, bool mitBuehne = true);
 QImage HintergrundMalen();
-const QImage& Hintergrund();
 
 // An answer-field picture for the control whose name ends in the given letter
 // ('A' to 'D'): yellow or green interior, lettered with the frame it covers.
-// 'A' and 'B' pictures are 307 x 64, 'C' and 'D' 309 x 64.
+// 'A' and 'B' pictures are 307 x 64, 'C' and 'D' 309 x 64; painted like the background.
+QSize Antwortbildgroesse(char steuerelement);
+void AntwortbildMalen(QPainter& maler, char steuerelement, bool gruen);
 QImage AntwortbildMalen(char steuerelement, bool gruen);
-const QImage& Antwortbild(char steuerelement, bool gruen);
 
 // The decorative area x 0..619, y 0..238: a quiz show stage with lights and the logo.
+inline constexpr QRect kBuehnenflaeche(0, 0, 620, 239);
 void BuehneMalen(QPainter& maler);
 
 // The program's and the window's icon.

@@ -32,12 +32,18 @@ constexpr Ersatz kSchriftersatz[] = {
 
 constexpr auto kVeroeffentlichung = "Dez. 2026";
 
+const QString kAuswahldatei = QStringLiteral("DURUDOVU.INI");
+
 }  // namespace
 
 void AnwendungEinrichten()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Quivora"));
-    QApplication::setWindowIcon(kunst::Programmsymbol());
+    // The desktop entry's name ties the running window to its menu entry and icon (on
+    // Wayland the window has no other link to it); the installed icon is the window's
+    // icon too, the painted one stands in where the program is not installed.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.quivora.Quivora"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("quivora"), kunst::Programmsymbol()));
     SchriftersatzEinrichten();
     auto* uebersetzer = new QTranslator(qApp);
     if (uebersetzer->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -128,24 +134,19 @@ QString Assetsordner()
     const QString umgebung = qEnvironmentVariable("QUIVORA_ASSETS");
     if (!umgebung.isEmpty())
         return QDir::cleanPath(umgebung);
-    const QString programmordner = QCoreApplication::applicationDirPath();
-    for (const QString& kandidat : {programmordner + QStringLiteral("/assets"),
-                                    programmordner + QStringLiteral("/../assets"),
-                                    programmordner + QStringLiteral("/../share/quivora/assets")}) {
-        if (QFileInfo(kandidat).isDir())
-            return QDir::cleanPath(kandidat);
-    }
-#ifdef QUIVORA_ASSETS_QUELLE
-    return QDir::cleanPath(QStringLiteral(QUIVORA_ASSETS_QUELLE));
-#else
-    return QDir::cleanPath(programmordner + QStringLiteral("/assets"));
-#endif
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' + QStringLiteral(QUIVORA_DATEN_RELATIV));
 }
 
-QString HandbuchAdresse()
+QString Handbuchdatei()
 {
-    return QUrl::fromLocalFile(Assetsordner() + QStringLiteral("/handbuch/handbuch.html")).toString();
+    const QString umgebung = qEnvironmentVariable("QUIVORA_ASSETS");
+    const QString ordner = !umgebung.isEmpty()
+                               ? umgebung + QStringLiteral("/handbuch")
+                               : QCoreApplication::applicationDirPath() + u'/' + QStringLiteral(QUIVORA_HANDBUCH_RELATIV);
+    return QDir::cleanPath(ordner + QStringLiteral("/handbuch.html"));
 }
+
+QString HandbuchAdresse() { return QUrl::fromLocalFile(Handbuchdatei()).toString(); }
 
 QString Versionszeile()
 {
@@ -156,19 +157,40 @@ QString Versionszeile()
     return QStringLiteral("Version %1 · %2").arg(version, QLatin1String(kVeroeffentlichung));
 }
 
-QString PlattformWindowsVerzeichnis()
+QString Benutzerordner(Systemart system)
 {
-#ifdef Q_OS_WIN
-    QString ordner = qEnvironmentVariable("SystemRoot");
-    if (ordner.isEmpty())
-        ordner = qEnvironmentVariable("windir");
-    return QDir::toNativeSeparators(ordner);
-#else
-    const QString ordner = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString ordner = QStandardPaths::writableLocation(
+        system == Systemart::Windows ? QStandardPaths::AppDataLocation : QStandardPaths::AppConfigLocation);
     if (ordner.isEmpty() || !QDir().mkpath(ordner))
         return {};
     return ordner;
-#endif
+}
+
+QString WindowsVerzeichnisDesSystems()
+{
+    QString ordner = qEnvironmentVariable("SystemRoot");
+    if (ordner.isEmpty())
+        ordner = qEnvironmentVariable("windir");
+    return ordner;
+}
+
+QString AuswahldateiPfad(Systemart system, const QString& benutzerordner, const QString& windowsVerzeichnis)
+{
+    const auto pfad = [](const QString& ordner) { return ordner.isEmpty() ? QString() : ordner + u'/' + kAuswahldatei; };
+    const QString eigene = pfad(benutzerordner);
+    if (system == Systemart::Windows && !windowsVerzeichnis.isEmpty() && !(QFileInfo(eigene).isFile())) {
+        const QString gemeinsame = pfad(QDir::fromNativeSeparators(windowsVerzeichnis));
+        if (QFileInfo(gemeinsame).isFile())
+            return gemeinsame;
+    }
+    return eigene;
+}
+
+QString PlattformWindowsVerzeichnis() { return Benutzerordner(); }
+
+QString PlattformAuswahldatei()
+{
+    return AuswahldateiPfad(kDiesesSystem, Benutzerordner(), WindowsVerzeichnisDesSystems());
 }
 
 bool AdresseOeffnen(const QString& adresse)

@@ -34,9 +34,14 @@ Schrift ProgrammSchrift(const QFont& font, Farbe farbe);
 
 QColor QtFarbe(const Farbe& farbe);
 
-// The folder of the bundled question files and the handbook: $QUIVORA_ASSETS, else
-// "assets" next to the executable (or one level up), else the source tree's folder.
+// The folder of the bundled question files: $QUIVORA_ASSETS, else the data folder at
+// its fixed place relative to the executable (share/quivora beside bin/ when
+// installed; the build folder mirrors that place with a link to the sources).
 QString Assetsordner();
+
+// The handbook page: under $QUIVORA_ASSETS in handbuch/, else in the documentation
+// folder relative to the executable (share/doc/quivora beside bin/).
+QString Handbuchdatei();
 
 // Address of the handbook page as a file URL.
 QString HandbuchAdresse();
@@ -44,10 +49,37 @@ QString HandbuchAdresse();
 // The version line: version number and release month.
 QString Versionszeile();
 
-// The folder of the selection file and the winners list: on Windows the system's
-// Windows directory, elsewhere the program's configuration folder (created when
-// needed). Empty when neither can be had.
+// The per-user files (winners list, selection file) live in the user's own folder on
+// every system: on Windows the roaming application data (the Windows directory is not
+// writable for ordinary users), elsewhere the configuration folder. Only a selection
+// file that an administrator left in the Windows directory is still read there, when
+// the user has none of their own.
+enum class Systemart { Windows, Andere };
+#ifdef Q_OS_WIN
+inline constexpr Systemart kDiesesSystem = Systemart::Windows;
+#else
+inline constexpr Systemart kDiesesSystem = Systemart::Andere;
+#endif
+
+// The user's own folder for the program on that kind of system, created when needed;
+// empty when it cannot be had.
+QString Benutzerordner(Systemart system = kDiesesSystem);
+
+// The Windows directory as the system's environment names it (%SystemRoot%, else
+// %windir%); empty where there is none.
+QString WindowsVerzeichnisDesSystems();
+
+// The selection file to read: the one in the user's folder when it exists; on Windows
+// otherwise the one in the Windows directory when that exists; else the user's (which
+// then is simply not found). Empty when neither folder is known.
+QString AuswahldateiPfad(Systemart system, const QString& benutzerordner, const QString& windowsVerzeichnis);
+
+// The folder of the selection file and the winners list for the start sequence and the
+// winners list: the user's own folder.
 QString PlattformWindowsVerzeichnis();
+
+// The selection file for the start sequence, on this system.
+QString PlattformAuswahldatei();
 
 // Opens an address (a web address or a file URL) in the user's browser. Never goes
 // through a command line. Surrounding blanks are ignored; an empty address does nothing.

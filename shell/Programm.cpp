@@ -5,6 +5,7 @@
 #include "shell/Spielflaeche.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <functional>
 
@@ -19,18 +20,27 @@ Programm::Programm(QStringList parameter, Dialoge* dialoge)
 
     form1_.Copyright1.Caption = QStringLiteral("Handbuch");
     form1_.Copyright1Adresse = HandbuchAdresse().trimmed();
+    menue_.Handbuchort = QDir::toNativeSeparators(Handbuchdatei());
     form1_.Copyright2.Caption = Versionszeile();
 
     spiel_.StandardOrdner = Assetsordner();
     spiel_.Anbindung.WindowsVerzeichnis = PlattformWindowsVerzeichnis;
-    spiel_.Anbindung.BestenlisteLaden = [this] { bestenliste_.laden1Click(); };
+    spiel_.Anbindung.Auswahldatei = PlattformAuswahldatei;
+    spiel_.Anbindung.BestenlisteLaden = [this] { bestenliste_.StartfolgeLaden(); };
+    spiel_.Anbindung.VorDemNeuladen = [this] { return bestenliste_.NeuladenBestaetigen(); };
     spiel_.Anbindung.Zeilenzahl = [](const Steuerelement& label) {
         return static_cast<int>(Spielflaeche::Satz(label).Zeilen.size());
     };
 
     spielfenster_ = std::make_unique<Form1Fenster>(form1_, spiel_, menue_, bestenliste_, dialoge_);
+    // The artwork of the first frame is painted while the designer is set up.
+    spielfenster_->ErstesBildVorbereiten(Spiel::VollbildVerlangt(spiel_.Parameter()));
     qtDialoge_.StandardfensterSetzen(spielfenster_.get());
     qtDialoge_.VorDemZeigen = [this] { spielfenster_->Darstellen(); };
+    // Boxes over the enlarged game screen grow with it; over the designer they do not.
+    qtDialoge_.Vergroesserung = [this] {
+        return spielfenster_->isVisible() ? spielfenster_->Flaeche().Abbildung().Faktor : 1.0;
+    };
     QObject::connect(spielfenster_.get(), &Form1Fenster::geschlossen, qApp, &QCoreApplication::quit);
 
     DesignerErstellen();
@@ -71,6 +81,6 @@ void Programm::DesignerErstellen()
 }
 // ------------------------------------------------------------------------------------
 
-void Programm::Starten() { spielfenster_->Zeigen(); }
+void Programm::Starten() { spielfenster_->Zeigen(Spiel::VollbildVerlangt(spiel_.Parameter())); }
 
 }  // namespace quivora

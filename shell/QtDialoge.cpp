@@ -26,10 +26,24 @@ QWidget* QtDialoge::Vorbereiten() const
     return Eltern();
 }
 
+void QtDialoge::Vergroessern(QWidget& dialog) const
+{
+    const qreal faktor = Vergroesserung ? Vergroesserung() : 1;
+    if (faktor < 1.1)
+        return;
+    QFont schrift = dialog.font();
+    if (schrift.pointSizeF() > 0)
+        schrift.setPointSizeF(schrift.pointSizeF() * faktor);
+    else
+        schrift.setPixelSize(int(schrift.pixelSize() * faktor + 0.5));
+    dialog.setFont(schrift);
+}
+
 void QtDialoge::Information(const QString& text)
 {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::NoButton, Vorbereiten());
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    Vergroessern(box);
     box.exec();
 }
 
@@ -41,14 +55,30 @@ bool QtDialoge::Bestaetigen(const QString& text)
     box.setDefaultButton(ja);
     // Escape and the box's own close button answer "&Nein".
     box.setEscapeButton(nein);
+    Vergroessern(box);
     box.exec();
     return box.clickedButton() == ja;
+}
+
+Dialoge::Wahl QtDialoge::JaNeinAbbrechen(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigen"), text, QMessageBox::NoButton, Vorbereiten());
+    QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    QPushButton* abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(ja);
+    box.setEscapeButton(abbrechen);
+    box.exec();
+    if (box.clickedButton() == ja)
+        return Wahl::Ja;
+    return box.clickedButton() == nein ? Wahl::Nein : Wahl::Abbrechen;
 }
 
 void QtDialoge::Fehler(const QString& text)
 {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Quivora"), text, QMessageBox::NoButton, Vorbereiten());
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    Vergroessern(box);
     box.exec();
 }
 
@@ -70,6 +100,7 @@ std::optional<QString> QtDialoge::Oeffnen(const QString& startordner, const QStr
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    Vergroessern(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
@@ -85,6 +116,7 @@ std::optional<QString> QtDialoge::Speichern(const QString& startordner, const QS
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(standardendung);
+    Vergroessern(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
@@ -93,6 +125,7 @@ std::optional<QString> QtDialoge::Speichern(const QString& startordner, const QS
 std::optional<Schrift> QtDialoge::SchriftWaehlen(const Schrift& start)
 {
     SchriftDialog dialog(QtSchriftInPunkten(start), QtFarbe(start.Farbe_), Vorbereiten());
+    Vergroessern(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QColor farbe = dialog.Farbe();

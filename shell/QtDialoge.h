@@ -17,9 +17,13 @@ public:
     // Runs before every box or dialog is shown: the windows show what the command has
     // done so far while the box waits.
     std::function<void()> VorDemZeigen;
+    // How much larger than usual boxes and dialogs are to be written, so that they stay
+    // readable over a game screen shown enlarged (full screen on a projector).
+    std::function<qreal()> Vergroesserung;
 
     void Information(const QString& text) override;
     bool Bestaetigen(const QString& text) override;
+    Wahl JaNeinAbbrechen(const QString& text) override;
     void Fehler(const QString& text) override;
     std::optional<QString> Oeffnen(const QString& startordner, const QString& filter) override;
     std::optional<QString> Speichern(const QString& startordner, const QString& filter,
@@ -32,6 +36,7 @@ public:
 private:
     QWidget* Eltern() const;
     QWidget* Vorbereiten() const;
+    void Vergroessern(QWidget& dialog) const;
     QPointer<QWidget> standardfenster_;
 };
 

@@ -8,8 +8,10 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QToolTip>
 
+#include <cstring>
 #include <span>
 #include <utility>
 
@@ -99,19 +101,20 @@ constexpr Ebene kEbenen[] = {
     Form("Click_A", &M::Click_A, Art::Klickflaeche),
 };
 
-// The 3-pixel outline of a pointer, combined with what lies beneath it pixel by pixel.
-template <typename Verknuepfung>
-void ZeigerrahmenVerknuepfen(QImage& bild, const QRect& rechteck, Verknuepfung verknuepfen)
+// The 3-pixel outline of a pointer, each of its pixels painted once and on whole
+// pixels at any scale (the raster operations combine with what lies beneath).
+void ZeigerrahmenMalen(QPainter& p, const QRect& r, QPainter::CompositionMode art, QRgb farbe)
 {
     constexpr int kStrich = 3;
-    const QRect innen = rechteck.adjusted(kStrich, kStrich, -kStrich, -kStrich);
-    const QRect sichtbar = rechteck.intersected(bild.rect());
-    for (int y = sichtbar.top(); y <= sichtbar.bottom(); ++y) {
-        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
-        for (int x = sichtbar.left(); x <= sichtbar.right(); ++x)
-            if (!innen.contains(x, y))
-                zeile[x] = 0xff000000u | verknuepfen(zeile[x]);
-    }
+    QPainterPath rahmen;
+    rahmen.setFillRule(Qt::OddEvenFill);
+    rahmen.addRect(r);
+    rahmen.addRect(r.adjusted(kStrich, kStrich, -kStrich, -kStrich));
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setCompositionMode(art);
+    p.fillPath(rahmen, QColor(farbe));
+    p.restore();
 }
 
 void TextMalen(QPainter& p, const Steuerelement& s, const Ebene& ebene)
@@ -193,17 +196,96 @@ QString Spielflaeche::Treffer(QPoint punkt) const
     return {};
 }
 
-QImage Spielflaeche::Szene() const
+void Spielflaeche::resizeEvent(QResizeEvent* ereignis)
 {
-    QImage bild(size(), QImage::Format_RGB32);
-    bild.fill(Qt::white);  // the window's own colour
-    QPainter p;
-    const auto beginnen = [&] {
-        p.begin(&bild);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-    };
-    beginnen();
+    QWidget::resizeEvent(ereignis);
+    emit massstabGeaendert();
+}
+
+QImage Spielflaeche::GrundMalen(const Grundschluessel& schluessel)
+{
+    const qreal d = schluessel.pixelverhaeltnis;
+    const Massstab massstab = Massstab::Einpassen(schluessel.groesse, kModellgroesse);
+
+    // The decorative stage is the dearest part: it is painted on a thread of its own and
+    // laid in pixel for pixel, where its corner falls on a whole device pixel.
+    const qreal f = massstab.Faktor * d;
+    const QPointF ecke = (massstab.Versatz + QPointF(schluessel.bild.topLeft()) * massstab.Faktor) * d;
+    const bool getrennt = !schluessel.bild.isNull() && ecke == ecke.toPoint();
+    QRect buehnenfeld;  // device pixels wholly inside the decorative area
+    std::future<QImage> buehne;
+    if (getrennt) {
+        const QRect flaeche = kunst::kBuehnenflaeche;
+        buehnenfeld = QRect(ecke.toPoint() + QPoint(int(flaeche.left() * f), int(flaeche.top() * f)),
+                            QSize(int(flaeche.width() * f), int(flaeche.height() * f)));
+        buehne = std::async(std::launch::async, [f, groesse = buehnenfeld.size()] {
+            QImage bild(groesse, QImage::Format_RGB32);
+            QPainter p(&bild);
+            p.scale(f, f);
+            kunst::BuehneMalen(p);
+            return bild;
+        });
+    }
+
+    QImage grund((QSizeF(schluessel.groesse) * d).toSize(), QImage::Format_RGB32);
+    grund.setDevicePixelRatio(d);
+    grund.fill(Qt::black);  // around the game screen when it does not fill the widget
+    QPainter p(&grund);
+    p.setTransform(massstab.Transformation());
+    p.fillRect(QRect(QPoint(0, 0), kModellgroesse), Qt::white);  // the window's own colour
+    if (!schluessel.bild.isNull()) {
+        p.setClipRect(schluessel.bild);
+        p.translate(schluessel.bild.topLeft());
+        kunst::HintergrundMalen(p, !getrennt);
+    }
+    p.end();
+
+    if (getrennt) {
+        const QImage bild = buehne.get();
+        const QRect ziel = buehnenfeld.intersected(grund.rect());
+        for (int y = ziel.top(); y <= ziel.bottom(); ++y)
+            std::memcpy(grund.scanLine(y) + ziel.left() * 4,
+                        bild.constScanLine(y - buehnenfeld.top()) + (ziel.left() - buehnenfeld.left()) * 4,
+                        size_t(ziel.width()) * 4);
+    }
+    return grund;
+}
+
+Spielflaeche::Grundschluessel Spielflaeche::SchluesselFuer(QSize groesse, qreal pixelverhaeltnis) const
+{
+    const Steuerelement& bild = modell_.Hintergrundbild;
+    return {groesse, pixelverhaeltnis, bild.Visible ? Rechteck(bild) : QRect()};
+}
+
+void Spielflaeche::GrundVorbereiten(QSize groesse, qreal pixelverhaeltnis)
+{
+    vorbereitet_ = SchluesselFuer(groesse, pixelverhaeltnis);
+    vorbereitung_ = std::async(std::launch::async, [schluessel = vorbereitet_] { return GrundMalen(schluessel); });
+}
+
+const QImage& Spielflaeche::Grund(qreal pixelverhaeltnis) const
+{
+    const Grundschluessel schluessel = SchluesselFuer(size(), pixelverhaeltnis);
+    if (vorbereitung_.valid()) {
+        QImage fertig = vorbereitung_.get();
+        if (vorbereitet_ == schluessel) {
+            grund_ = std::move(fertig);
+            grundSchluessel_ = schluessel;
+        }
+    }
+    if (grund_.isNull() || !(grundSchluessel_ == schluessel)) {
+        grund_ = GrundMalen(schluessel);
+        grundSchluessel_ = schluessel;
+    }
+    return grund_;
+}
+
+void Spielflaeche::Malen(QPainter& p) const
+{
+    p.setTransform(Abbildung().Transformation());
+    p.setClipRect(QRect(QPoint(0, 0), kModellgroesse));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
     for (const Ebene& e : kEbenen) {
         const Steuerelement& s = modell_.*(e.glied);
         if (!s.Visible)
@@ -211,15 +293,12 @@ QImage Spielflaeche::Szene() const
         const QRect r = Rechteck(s);
         switch (e.art) {
         case Art::Hintergrund:
-            p.save();
-            p.setClipRect(r);
-            p.drawImage(r.topLeft(), kunst::Hintergrund());
-            p.restore();
-            break;
+            break;  // part of the ground
         case Art::Antwortbild:
             p.save();
-            p.setClipRect(r);
-            p.drawImage(r.topLeft(), kunst::Antwortbild(e.bild, e.gruen));
+            p.setClipRect(r, Qt::IntersectClip);
+            p.translate(r.topLeft());
+            kunst::AntwortbildMalen(p, e.bild, e.gruen);
             p.restore();
             break;
         case Art::Text:
@@ -227,18 +306,17 @@ QImage Spielflaeche::Szene() const
             break;
         case Art::Gewinnzeiger:
             // A yellow pen merged with the inverted ground: yellow (255, 255, 39) on picture blue.
-            p.end();
-            ZeigerrahmenVerknuepfen(bild, r, [](QRgb unten) { return kunst::kGelb | ~unten; });
-            beginnen();
+            ZeigerrahmenMalen(p, r, QPainter::RasterOp_SourceOrNotDestination, kunst::kGelb);
             break;
         case Art::SicherZeiger:
             // The inverse of a purple (128, 0, 128) pen: light green whatever lies beneath.
-            p.end();
-            ZeigerrahmenVerknuepfen(bild, r, [](QRgb) { return ~qRgb(128, 0, 128); });
-            beginnen();
+            ZeigerrahmenMalen(p, r, QPainter::CompositionMode_SourceOver, ~qRgb(128, 0, 128) | 0xff000000u);
             break;
         case Art::Balken:
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing, false);
             p.fillRect(r, QColor(0, 0, 255));
+            p.restore();
             break;
         case Art::Jokermarke:
             p.setPen(Qt::NoPen);
@@ -246,13 +324,23 @@ QImage Spielflaeche::Szene() const
             p.drawEllipse(QRectF(r));
             break;
         case Art::Titelrahmen:
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing, false);
             p.fillRect(r, QColor(255, 255, 0));
             p.fillRect(r.adjusted(4, 4, -4, -4), QColor(0, 0, 255));
+            p.restore();
             break;
         case Art::Klickflaeche:
             break;
         }
     }
+}
+
+QImage Spielflaeche::Szene(qreal pixelverhaeltnis) const
+{
+    QImage bild = Grund(pixelverhaeltnis).copy();
+    QPainter p(&bild);
+    Malen(p);
     p.end();
     return bild;
 }
@@ -260,12 +348,13 @@ QImage Spielflaeche::Szene() const
 void Spielflaeche::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawImage(0, 0, Szene());
+    p.drawImage(QPoint(0, 0), Grund(devicePixelRatioF()));
+    Malen(p);
 }
 
 void Spielflaeche::mousePressEvent(QMouseEvent* ereignis)
 {
-    const QString name = Treffer(ereignis->position().toPoint());
+    const QString name = Treffer(Abbildung().Modellpunkt(ereignis->position()));
     ereignis->accept();
     if (ereignis->button() == Qt::LeftButton)
         gedrueckt_ = name;
@@ -279,13 +368,13 @@ void Spielflaeche::mouseReleaseEvent(QMouseEvent* ereignis)
     if (ereignis->button() != Qt::LeftButton)
         return;
     const QString name = std::exchange(gedrueckt_, QString());
-    if (!name.isEmpty() && Treffer(ereignis->position().toPoint()) == name)
+    if (!name.isEmpty() && Treffer(Abbildung().Modellpunkt(ereignis->position())) == name)
         emit mausGeklickt(name);
 }
 
 void Spielflaeche::mouseMoveEvent(QMouseEvent* ereignis)
 {
-    ZeigerFuerPunkt(ereignis->position().toPoint());
+    ZeigerFuerPunkt(Abbildung().Modellpunkt(ereignis->position()));
     QWidget::mouseMoveEvent(ereignis);
 }
 
@@ -305,10 +394,10 @@ bool Spielflaeche::event(QEvent* ereignis)
 {
     if (ereignis->type() == QEvent::ToolTip) {
         auto* hilfe = static_cast<QHelpEvent*>(ereignis);
-        const QString name = Treffer(hilfe->pos());
+        const QString name = Treffer(Abbildung().Modellpunkt(hilfe->pos()));
         const Steuerelement* s = name.isEmpty() ? nullptr : Element(name);
         if (s && !s->Hint.isEmpty())
-            QToolTip::showText(hilfe->globalPos(), s->Hint, this, Rechteck(*s));
+            QToolTip::showText(hilfe->globalPos(), s->Hint, this, Abbildung().Abbilden(Rechteck(*s)));
         else
             QToolTip::hideText();
         return true;

@@ -8,6 +8,7 @@ PAKETE=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 qt6-translations-l10n
   xvfb xdotool x11-utils imagemagick
+  librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian man-db
 )
 
 fehlend=()

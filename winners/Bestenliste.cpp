@@ -1,13 +1,18 @@
 #include "winners/Bestenliste.h"
 
+#include "questions/Fehler.h"
 #include "questions/Frage.h"
 #include "winners/Bestenlistendatei.h"
 #include "winners/Rangliste.h"
+
+#include <QFileInfo>
 
 namespace quivora {
 namespace {
 
 constexpr int kTasteEnter = 13;
+const QString kSpeichernFrage =
+    QStringLiteral("Die Bestenliste enthält Einträge, die noch nicht gespeichert sind. Jetzt speichern?");
 
 }  // namespace
 
@@ -68,7 +73,9 @@ void Bestenliste::GewinnerEintragen()
     feld.Caption = NamenAuffuellen(feld.Caption);
     const QString eintrag = EintragBilden(zustand_.Gesamtgewinn, feld.Caption, bestand_.Thema);
     feld.Hide();
-    EintragEinreihen(form_.Gewinnerliste.Items, eintrag, zustand_.Gesamtgewinn);
+    const int platz = EintragEinreihen(form_.Gewinnerliste.Items, eintrag, zustand_.Gesamtgewinn);
+    if (platz >= 0 && platz < kGespeichertePlaetze)
+        ungespeichert_ = true;
 }
 
 void Bestenliste::GewinnerlisteClick() { form_.Gewinnerliste.Hide(); }
@@ -79,9 +86,58 @@ void Bestenliste::anzeigen1Click()
     form_.Gewinnerliste.AufklappenAnfordern = true;
 }
 
-void Bestenliste::speichern1Click() { BestenlisteSpeichern(Dateipfad(), form_.Gewinnerliste.Items); }
+void Bestenliste::speichern1Click()
+{
+    BestenlisteSpeichern(Dateipfad(), form_.Gewinnerliste.Items);
+    ungespeichert_ = false;
+}
 
-void Bestenliste::laden1Click() { BestenlisteLaden(Dateipfad(), form_.Gewinnerliste.Items); }
+void Bestenliste::laden1Click()
+{
+    if (BestenlisteLaden(Dateipfad(), form_.Gewinnerliste.Items))
+        ungespeichert_ = false;
+}
+
+void Bestenliste::StartfolgeLaden()
+{
+    // Without a readable file the load changes nothing, so there is nothing to ask.
+    const bool ersetzt = QFileInfo(Dateipfad()).isReadable();
+    if (ersetzt && !VerwerfenBestaetigen(false))
+        return;
+    laden1Click();
+}
+
+bool Bestenliste::NeuladenBestaetigen()
+{
+    if (!einstellungen_.BestenlistenModus || !QFileInfo(Dateipfad()).isReadable())
+        return true;
+    return VerwerfenBestaetigen(true);
+}
+
+bool Bestenliste::VerwerfenBestaetigen(bool abbrechbar)
+{
+    if (!ungespeichert_)
+        return true;
+    Dialoge::Wahl antwort = Dialoge::Wahl::Abbrechen;
+    if (abbrechbar)
+        antwort = dialoge_.JaNeinAbbrechen(kSpeichernFrage);
+    else
+        antwort = dialoge_.Bestaetigen(kSpeichernFrage) ? Dialoge::Wahl::Ja : Dialoge::Wahl::Nein;
+    if (antwort == Dialoge::Wahl::Abbrechen)
+        return false;
+    if (antwort == Dialoge::Wahl::Nein) {
+        // Given up: the load or the end that follows is not asked about again.
+        ungespeichert_ = false;
+        return true;
+    }
+    try {
+        speichern1Click();
+    } catch (const EinAusgabeFehler& fehler) {
+        dialoge_.Fehler(fehler.Text());
+        return false;
+    }
+    return true;
+}
 
 QString Bestenliste::Dateipfad() const { return spiel_.WindowsDatei(kBestenlistenDatei); }
 

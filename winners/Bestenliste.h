@@ -31,6 +31,21 @@ public:
     // Silent when the file cannot be read.
     void laden1Click();
 
+    // The load of every start sequence in winners-list mode (switch B). When it would
+    // drop entries not saved yet, it asks first whether to save them.
+    void StartfolgeLaden();
+    // True while the list holds a result ranked in since the list was last saved or
+    // loaded (on places 0 to 15: place 16 is never saved).
+    bool UngespeicherteEintraege() const { return ungespeichert_; }
+    // Asked before something drops entries not saved yet: "Jetzt speichern?" with "&Ja"
+    // and "&Nein", and "Abbrechen" when abbrechbar. True when the caller may go on (no
+    // such entries, "&Nein", or saved); false for "Abbrechen" or when saving failed
+    // (its error box is shown, the entries stay).
+    bool VerwerfenBestaetigen(bool abbrechbar);
+    // Before "Fragendatei öffnen" in winners-list mode: the same question, with
+    // "Abbrechen", when the start sequence's load would drop entries not saved.
+    bool NeuladenBestaetigen();
+
     // The list file: "QVBestenliste.TXT" in the folder of Spiel::WindowsVerzeichnis;
     // empty when there is no such folder (loading then finds nothing, saving fails).
     QString Dateipfad() const;
@@ -40,8 +55,9 @@ private:
     Fragenbestand& bestand_;
     Einstellungen& einstellungen_;
     Spielzustand& zustand_;
-    [[maybe_unused]] Dialoge& dialoge_;
+    Dialoge& dialoge_;
     Spiel& spiel_;
+    bool ungespeichert_ = false;
 };
 
 }  // namespace quivora

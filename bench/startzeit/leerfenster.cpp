@@ -1,7 +1,8 @@
 // The smallest Qt Widgets program that shows a window of the game window's size: the
 // yardstick for the game's start-up time (bench/startzeit.sh). It ends as soon as its
 // first frame is on the screen, by the same rule as the game under
-// QUIVORA_BEENDEN_NACH_START=1.
+// QUIVORA_BEENDEN_NACH_START=1. With the argument /V it is shown full screen, as the game
+// with its switch V.
 #include "shell/NachErstemBild.h"
 
 #include <QApplication>
@@ -15,6 +16,9 @@ int main(int argc, char** argv)
     fenster.resize(800, 600);
     quivora::NachErstemBildBeenden beenden(fenster);
     anwendung.installEventFilter(&beenden);
-    fenster.show();
+    if (anwendung.arguments().contains(QStringLiteral("/V")))
+        fenster.showFullScreen();
+    else
+        fenster.show();
     return anwendung.exec();
 }

@@ -115,26 +115,53 @@ TEST(Ablage, AusschneidenLaesstDieFolgendeFrageLeer)
     EXPECT_EQ(u.bestand.Ablage[1].Nummer, 4);
 }
 
-TEST(Ablage, FrageOhneTextZaehltAlsLeer)
+// A question is empty only when its text and all four answers are: one with answers
+// but no text is neither overwritten by a paste nor dropped from the count by a cut.
+TEST(Ablage, FrageMitAntwortenOhneTextIstNichtLeer)
 {
-    DesignerUmgebung u;
-    u.Fuellen(5);
-    u.bestand.Slot(5).FZ1 = QStringLiteral("  \t ");
-    Ausfuehren(u, QStringLiteral("z4 aus"));
-    EXPECT_EQ(u.bestand.Fragenzahl, 4);
-    EXPECT_EQ(u.designer.Zustand.FragenNummer, 3);
-    EXPECT_EQ(u.bestand.Slot(4), u.bestand.LeereFrage);
-    EXPECT_EQ(u.bestand.Slot(5).Antwort[1], "1A5");  // keeps its answers, no longer counted
+    const Fall faelle[] = {
+        {"AusschneidenDavor", 5, "z4 aus", "Q1 Q2 Q3 -", 4, 2},
+        {"EinfuegenDavor", 5, "z2 ein", "Q1 - Q2 Q3 Q4 -", 2, 0},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        DesignerUmgebung u;
+        u.Fuellen(fall.fragen);
+        u.bestand.Slot(5).FZ1.clear();
+        Ausfuehren(u, QString::fromLatin1(fall.folge));
+        EXPECT_EQ(u.Tabelle(), QString::fromLatin1(fall.tabelle));
+        EXPECT_EQ(u.designer.Zustand.FragenNummer, fall.gezeigt);
+        EXPECT_EQ(u.bestand.Slot(u.bestand.Fragenzahl).Antwort[1], "1A5");
+    }
+
+    Frage f;
+    f.Antwort = {QString(), QStringLiteral("1\r\n"), QStringLiteral("0"), QString(), QStringLiteral("0 \t")};
+    EXPECT_TRUE(Designer::FrageIstLeer(f));
+    f.Antwort[3] = QStringLiteral("0x");
+    EXPECT_FALSE(Designer::FrageIstLeer(f));
 }
 
-TEST(Ablage, FragenUeberDerZahlZaehlenBeimEinfuegen)
+// After the game loaded a shorter file over a longer one, the slots above the count
+// still hold the longer file's questions: no paste takes them into the table.
+TEST(Ablage, FragenUeberDerZahlBleibenDraussen)
 {
-    DesignerUmgebung u;
-    u.Fuellen(8);
-    u.bestand.Fragenzahl = 5;  // a shorter file loaded over a longer one
-    Ausfuehren(u, QStringLiteral("z2 ein"));
-    EXPECT_EQ(u.bestand.Fragenzahl, 9);
-    EXPECT_EQ(u.Tabelle(), "Q1 - Q2 Q3 Q4 Q5 Q6 Q7 Q8");
+    const Fall faelle[] = {
+        {"EinfuegenVorn", 8, "z2 ein", "Q1 - Q2 Q3 Q4 Q5", 2, 0},
+        {"EinfuegenAmEnde", 8, "z5 ein", "Q1 Q2 Q3 Q4 - Q5", 5, 0},
+        {"EinfuegenWeitHinten", 8, "t8 ein", "Q1 Q2 Q3 Q4 Q5 - - -", 8, 0},
+        {"AusschneidenUndEinfuegen", 8, "z5 aus z2 ein", "Q1 Q5 Q2 Q3 Q4", 2, 1},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        DesignerUmgebung u;
+        u.Fuellen(fall.fragen);
+        u.bestand.Fragenzahl = 5;
+        u.designer.FormActivate();
+        Ausfuehren(u, QString::fromLatin1(fall.folge));
+        EXPECT_EQ(u.Tabelle(), QString::fromLatin1(fall.tabelle));
+        EXPECT_EQ(u.designer.Zustand.FragenNummer, fall.gezeigt);
+        EXPECT_EQ(u.bestand.AblageZeiger, fall.ablageZeiger);
+    }
 }
 
 TEST(Ablage, VolleTabelleNimmtNichtsAuf)

@@ -62,6 +62,7 @@ TEST(Speichern, UndOeffnenGebenDieFragenMitDenNormalisierungenZurueck)
     u.Zeigen(1);
     u.form.E_Antwort_A.Caption = QStringLiteral("zwei\r\nZeilen");
     u.dialoge.Dateien = {u.Pfad("neu")};
+    u.dialoge.Antworten = {true};  // "Ж" has no stand-in: saved as "?" after the box
     u.designer.Speichernunter1Click();
 
     EXPECT_EQ(u.dialoge.LetzteStandardendung, "TXT");
@@ -69,7 +70,7 @@ TEST(Speichern, UndOeffnenGebenDieFragenMitDenNormalisierungenZurueck)
     EXPECT_EQ(u.bestand.Fragendatei, u.Pfad("neu"));
     EXPECT_EQ(u.form.E_DateiName.Caption, u.Pfad("neu"));
     EXPECT_EQ(u.bestand.Thema, "Titel  ");
-    EXPECT_EQ(u.bestand.Slot(2).FZ1, QStringLiteral("  Wer baute Ж?  "));  // kept on screen
+    EXPECT_EQ(u.bestand.Slot(2).FZ1, QStringLiteral("  Wer baute Ж?  "));  // kept in the table
     const QByteArray bytes = Lesen(u.Pfad("neu"));
     EXPECT_TRUE(bytes.startsWith("[Thema]\r\nThema=Titel  \r\nFragen=3\r\nAutor=Autorin\r\n\r\n[1]\r\n"));
     EXPECT_TRUE(bytes.contains("Antwort_1=1zwei\tZeilen\t\r\n"));

@@ -2,6 +2,8 @@
 
 #include "game/Spielzustand.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace quivora::test {
@@ -15,7 +17,7 @@ struct FuellFall {
     int minIndex, maxIndex;
     QString farben;
     std::array<QString, 4> texte;
-    qint32 minDanach, maxDanach;  // the slot's range right after showing it
+    qint32 minDanach, maxDanach;  // the slot's range right after showing it: unchanged
 };
 
 Frage Mit(qint32 min, qint32 max, std::array<QString, 4> antworten)
@@ -37,8 +39,8 @@ TEST(EditorFuellen, ZeigtDenSlotInDenFeldern)
         {"Leerfrage", LeereFrageBauen(), 15, 0, "GRRR", {kZE, kZE, kZE, kZE}, 1000000, 0},
         {"NichtAufDerLeiter", Mit(150, 2500, {"1a", "0b", "0c", "0d"}), 0, 0, "GRRR", {"a", "b", "c", "d"}, 150, 2500},
         {"MaxZweiMillionen", Mit(1000, 2000000, {"0a", "1b", "0c", "0d"}), 5, -1, "RGRR", {"a", "b", "c", "d"}, 1000,
-         1000000},
-        {"MinZweiMillionen", Mit(2000000, 0, {"0a", "0b", "1c", "0d"}), 15, 0, "RRGR", {"a", "b", "c", "d"}, 1000000,
+         2000000},
+        {"MinZweiMillionen", Mit(2000000, 0, {"0a", "0b", "1c", "0d"}), 15, 0, "RRGR", {"a", "b", "c", "d"}, 2000000,
          0},
         {"ZweiRichtige", Mit(0, 500000, {"1a", "1b", "0c", "0d"}), 0, 14, "GGRR", {"a", "b", "c", "d"}, 0, 500000},
         {"KeineRichtige", Mit(100, 100, {"0a", "0b", "0c", "0d"}), 1, 1, "RRRR", {"a", "b", "c", "d"}, 100, 100},
@@ -135,13 +137,38 @@ TEST(EditorUebernehmen, SchreibtDieFelderWieSieAngezeigtWerden)
     }
 }
 
-TEST(EditorUebernehmen, FrageNichtAufDerLeiterWirdBeimVerlassenZurLeiter)
+TEST(EditorUebernehmen, NurEineBearbeiteteFrageWirdZurueckgeschrieben)
 {
     DesignerUmgebung u;
     u.Fuellen(3);
     u.bestand.Slot(2).Min = 150;
     u.bestand.Slot(2).Max = 2000000;
+    const Frage geladen = u.bestand.Slot(2);
     u.Zeigen(2);
+    u.designer.EditorUebernehmen(2);
+    EXPECT_EQ(u.bestand.Slot(2), geladen);
+    EXPECT_FALSE(u.designer.FelderGeaendert());
+
+    // Any change counts: a letter clicked, a range picked, a text typed.
+    const std::pair<const char*, std::function<void()>> aenderungen[] = {
+        {"Buchstabe", [&] { u.designer.D_RichtigClick(); }},
+        {"Bereich", [&] { u.designer.Zustand.MaxStufe = 3; }},
+        {"Text", [&] { u.form.E_Antwort_C.Caption += u'!'; }},
+    };
+    for (const auto& [name, aendern] : aenderungen) {
+        SCOPED_TRACE(name);
+        u.Zeigen(2);
+        aendern();
+        EXPECT_TRUE(u.designer.FelderGeaendert());
+        u.designer.EditorUebernehmen(2);
+        EXPECT_NE(u.bestand.Slot(2), geladen);
+        EXPECT_FALSE(u.designer.FelderGeaendert());
+        u.bestand.Slot(2) = geladen;
+    }
+
+    // Once edited, a range that is not on the ladder becomes the ladder's.
+    u.Zeigen(2);
+    u.form.Fragentext.Caption = QStringLiteral("Q2");
     u.designer.EditorUebernehmen(2);
     EXPECT_EQ(u.bestand.Slot(2).Min, 0);
     EXPECT_EQ(u.bestand.Slot(2).Max, 1000000);

@@ -33,10 +33,9 @@ TEST(Navigation, HinterDieLetzteFrageHaengtEineLeereAn)
     EXPECT_EQ(u.bestand.Slot(2).FZ1, "Q3 neu");
     EXPECT_EQ(u.bestand.Slot(3).FZ1, "Q3");
 
-    // Leaving the new question untouched stores its blank answers without line breaks.
+    // Leaving the new question untouched keeps it blank, and counted.
     u.designer.UpDownFragenPfeil(false);
-    EXPECT_EQ(u.bestand.Slot(4).Antwort[1], "1");
-    EXPECT_EQ(u.bestand.Slot(4).Antwort[2], "0");
+    EXPECT_EQ(u.bestand.Slot(4), u.bestand.LeereFrage);
     EXPECT_EQ(u.bestand.Fragenzahl, 4);
 }
 

@@ -72,18 +72,6 @@ TEST(Suche, GrossschreibungNurFuerAZUndUmlaute)
     EXPECT_EQ(Designer::GrossSchreiben(QStringLiteral("aäöüzéß1")), QStringLiteral("AÄÖÜZéß1"));
 }
 
-TEST(Suche, FundVerwirftUngesicherteAenderungen)
-{
-    DesignerUmgebung u;
-    u.Fuellen(3);
-    u.form.Fragentext.Caption = QStringLiteral("ungesichert");
-    u.designer.Button_SuchenClick();
-    u.form.SuchBegriffE.Caption = QStringLiteral("Q3");
-    u.designer.Button_SuchenClick();
-    EXPECT_EQ(u.designer.Zustand.FragenNummer, 3);
-    EXPECT_EQ(u.bestand.Slot(1).FZ1, "Q1");
-}
-
 TEST(Suche, NachEinemSchrittBeginntDieSucheWiederVorn)
 {
     DesignerUmgebung u;

@@ -1,19 +1,11 @@
-// Runs the checker program as teachers and scripts do: files in a temporary folder,
-// exit code, German text or JSON on standard output.
-#include "game/Spielzustand.h"
-#include "hilfen/Fragendateien.h"
+// The checker's report: the game's messages, the table as loaded, whole games and the
+// warnings on what loads or shows silently wrong.
+#include "Programmlauf.h"
+#include "shell/Textsatz.h"
 
-#include <QFile>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -23,61 +15,22 @@ namespace {
 
 using test::Abschnitt;
 using test::Datei;
+using test::Fragenpruefer;
 using test::kBeispiel;
-
-struct Lauf {
-    int Rueckgabe = -1;
-    QString Ausgabe;
-    QString Fehlerausgabe;
-    QJsonObject Json() const
-    {
-        QJsonParseError fehler;
-        const QJsonDocument d = QJsonDocument::fromJson(Ausgabe.toUtf8(), &fehler);
-        EXPECT_EQ(fehler.error, QJsonParseError::NoError) << fehler.errorString().toStdString();
-        return d.object();
-    }
-    QStringList Hinweise() const
-    {
-        QStringList h;
-        for (const auto& v : Json().value(QStringLiteral("hinweise")).toArray())
-            h << v.toString();
-        return h;
-    }
-};
-
-class Fragenpruefer : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(ordner_.isValid()); }
-
-    QString Ablegen(const QString& name, const QByteArray& bytes)
-    {
-        const QString pfad = ordner_.filePath(name);
-        QFile datei(pfad);
-        EXPECT_TRUE(datei.open(QIODevice::WriteOnly));
-        datei.write(bytes);
-        return pfad;
-    }
-
-    static Lauf Starten(const QStringList& argumente)
-    {
-        QProcess p;
-        p.start(QStringLiteral(QUIVORA_FRAGENPRUEFER), argumente);
-        EXPECT_TRUE(p.waitForFinished(60000));
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
-    }
-
-    QTemporaryDir ordner_;
-};
+using test::Lauf;
+using test::Spielreihe;
 
 TEST_F(Fragenpruefer, EinwandfreieDateiBerichtetOhneMeldungUndGibtNullZurueck)
 {
-    const Lauf lauf = Starten({Ablegen(QStringLiteral("Erdkunde.txt"), Datei(kBeispiel))});
+    QString text = Spielreihe(2);
+    text.replace(QStringLiteral("Thema=Reihe"), QStringLiteral("Thema=Erdkunde Klasse 7"))
+        .replace(QStringLiteral("Autor=A"), QStringLiteral("Autor=Fachschaft Erdkunde"));
+    const Lauf lauf = Starten({Ablegen(QStringLiteral("Erdkunde.txt"), Datei(text))});
     EXPECT_EQ(lauf.Rueckgabe, 0);
     for (const char* zeile : {"Meldungen des Spiels: keine", "Titel:              Erdkunde Klasse 7",
-                              "Autor:              Fachschaft Erdkunde", "Fragenzahl:         2",
-                              "Verfügbare Fragen:  2", "        0 €:     1", "    1.000 €:     2",
-                              "  500.000 €:     1", "Hinweise: keine"})
+                              "Autor:              Fachschaft Erdkunde", "Fragenzahl:         30",
+                              "Verfügbare Fragen:  30", "        0 €:     2", "    1.000 €:     2",
+                              "  500.000 €:     2", "Ganzes Spiel:       möglich", "  höchstens 2,", "Hinweise: keine"})
         EXPECT_TRUE(lauf.Ausgabe.contains(QString::fromUtf8(zeile))) << zeile << "\n" << lauf.Ausgabe.toStdString();
     EXPECT_FALSE(lauf.Ausgabe.contains(QStringLiteral("ein Spiel endet hier")));
 }
@@ -114,7 +67,7 @@ Antwort_4=0d
     const Lauf lauf = Starten({QStringLiteral("--json"), Ablegen(QStringLiteral("kaputt.txt"), datei)});
     EXPECT_EQ(lauf.Rueckgabe, 1);
     const QJsonObject j = lauf.Json();
-    EXPECT_EQ(j.keys().size(), 8);
+    EXPECT_EQ(j.keys().size(), 10);
     EXPECT_EQ(j.value(QStringLiteral("meldungen")).toArray(), QJsonArray{QStringLiteral("Fehler in Frage  2!!!")});
     EXPECT_EQ(j.value(QStringLiteral("thema")).toString(), QStringLiteral("Test \"mit\" Anführung"));
     EXPECT_EQ(j.value(QStringLiteral("autor")).toString(), QStringLiteral("A\\B"));
@@ -175,6 +128,8 @@ TEST_F(Fragenpruefer, HinweiseAufStillFalschGeladenes)
     nurLf.replace("\r\n", "\n");
     QByteArray strgZ = Datei(kopf + Abschnitt(1) + Abschnitt(2));
     strgZ.insert(strgZ.indexOf("\r\n[2]"), "\x1a");
+    const QString beispiel = QString::fromUtf8(kBeispiel).replace(u'\n', QStringLiteral("\r\n"));
+    const QByteArray utf16 = "\xff\xfe" + QByteArray(reinterpret_cast<const char*>(beispiel.utf16()), beispiel.size() * 2);
     const Fall faelle[] = {
         {"nur LF", nurLf, "27 Zeilenende(n) nur mit LF statt CR LF, zuerst am Ende von Zeile 1"},
         {"Strg-Z", strgZ, "Zeile 16 enthält das Zeichen Strg-Z (Code 26)"},
@@ -210,13 +165,116 @@ TEST_F(Fragenpruefer, HinweiseAufStillFalschGeladenes)
          "Frage 1 hat weniger als neun Zeilen: die Zeile „[2]“ (Zeile 12) wird noch als Teil von Frage 1 gelesen"},
         {"jenseits der Anzahl", Datei(kopf + Abschnitt(1) + Abschnitt(7)),
          "Frage 7 (Zeile 17) liegt jenseits von „Fragen=2“: sie wird geladen, aber nie gestellt."},
+        {"UTF-8 mit Kennung", "\xef\xbb\xbf" + Datei(kBeispiel).replace("\xdf", "\xc3\x9f").replace("\xf6", "\xc3\xb6"),
+         "Die Datei beginnt mit der UTF-8-Kennung (Byte-Order-Mark), die das Spiel als drei Zeichen „ï»¿“ vor "
+         "„[Thema]“ liest. Umlaute und Sonderzeichen erscheinen im Spiel falsch: „fließt“ in Zeile 7 zeigt das "
+         "Spiel als „flieÃŸt“. Bitte die Datei im Zeichensatz Windows-1252 speichern"},
+        {"UTF-8 ohne Kennung", Datei(kBeispiel).replace("\xdf", "\xc3\x9f").replace("\xf6", "\xc3\xb6"),
+         "Die Datei ist in UTF-8 gespeichert, das Spiel erwartet Windows-1252. Umlaute und Sonderzeichen erscheinen "
+         "im Spiel falsch: „fließt“ in Zeile 7 zeigt das Spiel als „flieÃŸt“."},
+        {"UTF-16", utf16, "Die Datei ist in UTF-16 („Unicode“) gespeichert"},
+        {"nur CR", Datei(kBeispiel).replace("\r\n", "\r"), "Die Zeilen enden nur mit CR (altes Mac-Format)"},
+        {"Zahl mit Tausenderpunkt", Datei(zwei(Abschnitt(1, QStringLiteral("F"), "1.000", "2.000"))),
+         "Zeile 10 (Frage 1): „Min=1.000“ – das Spiel kann „1.000“ nicht als ganze Zahl lesen und bricht das Laden "
+         "mit „'1.000' ist kein gültiger Integerwert“ ab; was danach kommt, wird nicht geladen. Zahlen stehen ohne "
+         "Tausenderpunkt, Leerzeichen und €. Bitte „Min=1000“ schreiben."},
+        {"Fragen größer als die Abschnitte", Datei(QStringLiteral("[Thema]\nFragen=5\n") + Abschnitt(1) + Abschnitt(2) + Abschnitt(3)),
+         "„Fragen=5“ in Zeile 2 kündigt mehr Fragen an, als die Datei enthält: es fehlen die Fragen 4 und 5. Deshalb "
+         "meldet das Spiel „Fehler in Frage 3!!!“ und lässt kein Spiel zu. Bitte die fehlenden Fragen ergänzen oder "
+         "„Fragen=3“ eintragen."},
+        // Every step has a question, but the first two share one: no game gets past the second.
+        {"kein ganzes Spiel", Datei(Spielreihe().replace(QStringLiteral("Min=100\nMax=100"), QStringLiteral("Min=1000000\nMax=100"))
+                                        .replace(QStringLiteral("Min=0\nMax=0"), QStringLiteral("Min=0\nMax=100"))),
+         "Kein ganzes Spiel möglich: ein Spiel braucht 15 verschiedene Fragen, eine für jeden Betrag von 0 € bis "
+         "500.000 €, den die Spielenden vor der Frage halten. Zu 1. Frage (bei 0 €) und 2. Frage (bei 100 €) passt "
+         "zusammen nur die Frage 1, und keine Frage wird in einem Spiel zweimal gestellt"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         const Lauf lauf = Starten({QStringLiteral("--json"), Ablegen(QStringLiteral("datei.txt"), fall.datei)});
-        EXPECT_EQ(lauf.Rueckgabe, 0);
+        EXPECT_EQ(lauf.Rueckgabe, lauf.Json().value(QStringLiteral("meldungen")).toArray().isEmpty() ? 0 : 1);
         const QStringList hinweise = lauf.Hinweise();
         EXPECT_EQ(hinweise.filter(QString::fromUtf8(fall.hinweis)).size(), 1) << hinweise.join(u'\n').toStdString();
+    }
+}
+
+// Texts the game screen cannot show whole at their normal size, judged as the game sets
+// them: an answer that fits in one row, one that wraps into two, one that is set smaller
+// and one cut even at the smallest size; a question that needs a fourth row.
+TEST_F(Fragenpruefer, TexteDieAufDemSpielschirmNichtPassen)
+{
+    const QString antworten[] = {
+        QStringLiteral("Rhein"),
+        QStringLiteral("Die Bundesrepublik Deutschland mit der Hauptstadt Berlin"),
+        QStringLiteral("Die Bundesrepublik Deutschland mit der Hauptstadt Berlin und ihren sechzehn Ländern, von "
+                       "Schleswig-Holstein bis Bayern"),
+        QString(QStringLiteral("Sehr lange Antwort ")).repeated(12).trimmed(),
+    };
+    enum Erwartet { Passt, Kleiner, Gekuerzt };
+    const Erwartet erwartet[] = {Passt, Passt, Kleiner, Gekuerzt};
+    // What the game draws: rows, size and cut, by its own layout of the answer fields.
+    for (int i = 0; i < 4; ++i) {
+        const Textsatz satz = TextSetzen(antworten[i], TextsatzGrundschrift(), kAntwortrahmen);
+        SCOPED_TRACE(antworten[i].toStdString());
+        EXPECT_EQ(satz.Gekuerzt, erwartet[i] == Gekuerzt);
+        EXPECT_EQ(satz.Pixelgroesse < TextsatzGrundschrift().pixelSize(), erwartet[i] != Passt);
+    }
+    const QString frage = QStringLiteral("Welches Land grenzt an die meisten anderen Länder Europas, wenn man "
+                                         "die Kleinstaaten mitzählt, und wie viele sind es?");
+    QString abschnitt1 = Abschnitt(1, QStringLiteral("Wo fließt der Rhein?"));
+    for (int i = 0; i < 4; ++i)
+        abschnitt1.replace(QStringLiteral("Antwort_%1=%2%3\n").arg(i + 1).arg(i == 0 ? 1 : 0).arg(QChar(u'a' + i)),
+                           QStringLiteral("Antwort_%1=%2%3\n").arg(i + 1).arg(i == 0 ? 1 : 0).arg(antworten[i]));
+    const QString datei = QStringLiteral("[Thema]\nFragen=2\n") + abschnitt1 +
+                          Abschnitt(2, frage)
+                              .replace(QStringLiteral("FZ2=\n"), QStringLiteral("FZ2=zweite Zeile\n"))
+                              .replace(QStringLiteral("FZ3=\n"), QStringLiteral("FZ3=dritte Zeile\n"));
+    const Textsatz fragesatz = TextSetzen(frage + QStringLiteral("\r\nzweite Zeile\r\ndritte Zeile"),
+                                          TextsatzGrundschrift(), kFragerahmen);
+    EXPECT_TRUE(fragesatz.Gekuerzt || fragesatz.Pixelgroesse < TextsatzGrundschrift().pixelSize());
+
+    const Lauf lauf = Starten({QStringLiteral("--json"), Ablegen(QStringLiteral("breit.txt"), Datei(datei))});
+    EXPECT_EQ(lauf.Rueckgabe, 0);
+    const QStringList hinweise = lauf.Hinweise().filter(QStringLiteral("Spielschirm"));
+    ASSERT_EQ(hinweise.size(), 3) << hinweise.join(u'\n').toStdString();
+    EXPECT_TRUE(hinweise[0].startsWith(QStringLiteral("Frage 1: die Antwort 3 „Die Bundesrepublik Deutschland mit der "
+                                                      "Hauptstadt Berlin und ihren sechzehn Ländern")));
+    EXPECT_TRUE(hinweise[0].contains(QStringLiteral("wird kleiner gezeigt (")));
+    EXPECT_TRUE(hinweise[1].startsWith(QStringLiteral("Frage 1: die Antwort 4 „Sehr lange Antwort")));
+    EXPECT_TRUE(hinweise[1].contains(QStringLiteral("und wird abgeschnitten, die Klasse sieht nicht alles. Bitte kürzen.")));
+    EXPECT_TRUE(hinweise[2].startsWith(QStringLiteral("Frage 2: der Fragetext passt auf dem Spielschirm nicht in drei "
+                                                      "Zeilen und wird ") +
+                                       (fragesatz.Gekuerzt ? QStringLiteral("abgeschnitten")
+                                                           : QStringLiteral("kleiner gezeigt ("))))
+        << hinweise[2].toStdString();
+}
+
+// How many complete games a file carries: by the best assignment of questions to games,
+// and by the game's random draw, which may spend a question that fits everywhere early.
+TEST_F(Fragenpruefer, SpieleHintereinanderBisEineStufeLeerIst)
+{
+    struct Fall {
+        const char* name;
+        QString datei;
+        int hoechstens, zufallMindestens, zufallMeist;
+    };
+    QString breit = Spielreihe(2);
+    breit.replace(breit.indexOf(QStringLiteral("[16]\nFZ1=Frage\nFZ2=\nFZ3=\nMin=0\nMax=0")) + 35, 1,
+                  QStringLiteral("500000"));
+    const Fall faelle[] = {
+        {"drei je Stufe", Spielreihe(3), 3, 3, 3},
+        {"eine Frage passt überall", breit, 2, 1, 1},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const Lauf lauf = Starten({QStringLiteral("--json"), Ablegen(QStringLiteral("reihe.txt"), Datei(fall.datei))});
+        const QJsonObject j = lauf.Json();
+        EXPECT_TRUE(j.value(QStringLiteral("ganzes_spiel")).toBool());
+        const QJsonObject spiele = j.value(QStringLiteral("spiele_hintereinander")).toObject();
+        EXPECT_EQ(spiele.value(QStringLiteral("hoechstens")).toInt(), fall.hoechstens);
+        EXPECT_EQ(spiele.value(QStringLiteral("zufall_mindestens")).toInt(), fall.zufallMindestens);
+        EXPECT_LE(spiele.value(QStringLiteral("zufall_meist")).toInt(), fall.hoechstens);
+        EXPECT_GE(spiele.value(QStringLiteral("zufall_meist")).toInt(), fall.zufallMeist);
     }
 }
 
@@ -290,7 +348,7 @@ TEST_F(Fragenpruefer, FalscherAufrufGibtZweiZurueck)
     const QString datei = Ablegen(QStringLiteral("a.txt"), Datei(kBeispiel));
     const QStringList aufrufe[] = {
         {}, {QStringLiteral("--json")}, {QStringLiteral("--xml"), datei}, {datei, datei},
-        {datei, QStringLiteral("--speichern")}};
+        {datei, QStringLiteral("--speichern")}, {QStringLiteral("--trotzdem"), datei}};
     for (const QStringList& argumente : aufrufe) {
         SCOPED_TRACE(argumente.join(u' ').toStdString());
         const Lauf lauf = Starten(argumente);

@@ -170,15 +170,18 @@ TEST(Joker, NaechsteFrageJokerOhnePassendeFrage)
     u.spiel.SpielZuruecksetzen();
     test::TestfragenFuellen(u.bestand, {{0, 0}, {100, 100}});
     u.spiel.Button_FrageClick();
+    u.spiel.Click_Jo_50MouseDown();
     const QString frage = u.form.Anz_FZ1.Caption;
     const QStringList antworten = u.SichtbareAntworten();
+    ASSERT_EQ(antworten.count(QStringLiteral("-")), 2);
     u.spiel.Click_Jo_PubMouseDown();
     EXPECT_TRUE(u.form.Joker_pub_weg.Visible);
     EXPECT_EQ(u.dialoge.Texte(),
               QStringList{"Keine passenden Fragen mehr.\nBitte das Programm beenden und neu starten!"});
+    // The old question stays as it was: the two answers that 50:50 took stay away.
     EXPECT_EQ(u.form.Anz_FZ1.Caption, frage);
     EXPECT_EQ(u.SichtbareAntworten(), antworten);
-    EXPECT_FALSE(u.form.Button_Frage.Visible || u.form.Button_aufhoeren.Visible);
+    EXPECT_FALSE(u.form.Button_Frage.Visible);
 }
 
 TEST(Joker, PublikumsjokerMarkiertNur)

@@ -11,7 +11,7 @@ void PrintTo(const Einstellungen& e, std::ostream* os)
 {
     *os << "{D=" << e.DateiVorgegeben << " R=" << e.FragenzahlZeigen << " Joker=" << e.NaechsteFrageJoker
         << " B=" << e.BestenlistenModus << " Spiele=" << e.SpieleJeSpieler << " N=" << e.OhneWiederholung
-        << " K=" << e.KurzanzeigeAktiv << " Dauer=" << e.AnzeigeDauer << "}";
+        << " K=" << e.KurzanzeigeAktiv << " Dauer=" << e.AnzeigeDauer << " V=" << e.Vollbild << "}";
 }
 
 namespace {
@@ -40,10 +40,14 @@ TEST_P(SchalterTabelle, SetztDieEinstellungen)
     SpielUmgebung u(fall.parameter);
     u.spiel.ParameterAuswerten();
     EXPECT_EQ(u.einstellungen, fall.erwartet);
+    u.spiel.SchalterfehlerMelden();
     EXPECT_EQ(u.dialoge.Texte(), fall.fehler);
 }
 
-const QString kKeinInteger = QStringLiteral("'%1' ist kein gültiger Integerwert");
+// The conversion error, and on a second line what the switch expects.
+const QString kKeinInteger = QStringLiteral("'%1' ist kein gültiger Integerwert\n%2");
+const QString kSchalterB = QStringLiteral("Schalter B: Anzahl der Spiele je Spieler, zum Beispiel /B3");
+const QString kSchalterK = QStringLiteral("Schalter K: Anzeigedauer in Millisekunden, zum Beispiel /K3000");
 
 INSTANTIATE_TEST_SUITE_P(
     Schalter, SchalterTabelle,
@@ -67,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         SchalterFall{"SpaeteresKGewinnt", {"/K100", "/k200"},
                      Mit([](auto& e) { e.KurzanzeigeAktiv = true; e.AnzeigeDauer = 200; }), {}},
         SchalterFall{"N", {"/N"}, Mit([](auto& e) { e.OhneWiederholung = true; e.FragenzahlZeigen = true; }), {}},
+        SchalterFall{"V", {"-v"}, Mit([](auto& e) { e.Vollbild = true; }), {}},
         SchalterFall{"Alle", {"/B2", "/Dx.txt", "/F", "/J", "/K50", "/N", "/R"}, Mit([](auto& e) {
                          e.BestenlistenModus = true;
                          e.SpieleJeSpieler = 2;
@@ -81,14 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
         // and the evaluation goes on with the next parameter.
         SchalterFall{"BMitBuchstaben", {"/Bx", "/R"},
                      Mit([](auto& e) { e.BestenlistenModus = true; e.FragenzahlZeigen = true; }),
-                     {kKeinInteger.arg("x")}},
+                     {kKeinInteger.arg("x", kSchalterB)}},
         SchalterFall{"KOhneZahl", {"/K", "/J"},
                      Mit([](auto& e) { e.KurzanzeigeAktiv = true; e.NaechsteFrageJoker = false; }),
-                     {kKeinInteger.arg("")}},
+                     {kKeinInteger.arg("", kSchalterK)}},
         SchalterFall{"KZuGross", {"/K99999999999"}, Mit([](auto& e) { e.KurzanzeigeAktiv = true; }),
-                     {kKeinInteger.arg("99999999999")}},
+                     {kKeinInteger.arg("99999999999", kSchalterK)}},
         SchalterFall{"KMitEinheit", {"/K3s"}, Mit([](auto& e) { e.KurzanzeigeAktiv = true; }),
-                     {kKeinInteger.arg("3s")}}),
+                     {kKeinInteger.arg("3s", kSchalterK)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Schalter, SetzenMenueUndKnoepfe)
@@ -117,6 +122,7 @@ TEST(Schalter, OhneSchalterGeltenDieGrundwerte)
         e.NaechsteFrageJoker = false;
         e.SpieleJeSpieler = 7;
         e.AnzeigeDauer = 500;
+        e.Vollbild = true;
     });
     u.form.Fragendateiauswaehlen1.Enabled = false;
     u.form.Fragendateibearbeiten1 = {QStringLiteral("Fragendatei bearbeiten"), true, true};
@@ -131,6 +137,25 @@ TEST(Schalter, OhneSchalterGeltenDieGrundwerte)
     EXPECT_FALSE(u.form.Fragendateibearbeiten1.Enabled);
     EXPECT_FALSE(u.form.Fragendateibearbeiten1.Visible);
     EXPECT_FALSE(u.form.Bestenliste2.Visible);
+}
+
+// The window must know before it is first shown whether to open full screen; the
+// answer has to agree with what the evaluation sets.
+TEST(Schalter, VollbildIstSchonVorDerAuswertungBekannt)
+{
+    const struct {
+        QStringList parameter;
+        bool vollbild;
+    } faelle[] = {
+        {{}, false},          {{"/V"}, true},          {{"-v"}, true},     {{"xV"}, true},
+        {{"V"}, false},       {{"/DV.txt"}, false},    {{"/R", "/v"}, true}, {{""}, false},
+    };
+    for (const auto& f : faelle) {
+        SpielUmgebung u(f.parameter);
+        u.spiel.ParameterAuswerten();
+        EXPECT_EQ(Spiel::VollbildVerlangt(f.parameter), f.vollbild) << f.parameter.join(u' ').toStdString();
+        EXPECT_EQ(u.einstellungen.Vollbild, f.vollbild) << f.parameter.join(u' ').toStdString();
+    }
 }
 
 TEST(Schalter, KSetztAuchDenLaufendenCountdown)

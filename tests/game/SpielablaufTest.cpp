@@ -267,5 +267,62 @@ TEST_F(Spielablauf, KlicksAusserhalbIhresZustandsBleibenOhneWirkung)
     EXPECT_FALSE(u.bestand.Slot(2).Benutzt);
 }
 
+// "Keine passenden Fragen mehr." after a right answer (the question button) or in the
+// middle of a question (the next-question joker): no answer can be chosen or judged
+// any more, and taking the money ends the game with the amount held.
+struct SackgassenFall {
+    const char* name;
+    std::vector<std::pair<qint32, qint32>> bereiche;
+    bool joker;
+    const char* tafel;
+};
+
+class KeinePassendeFrage : public ::testing::TestWithParam<SackgassenFall> {};
+
+TEST_P(KeinePassendeFrage, NichtsMehrZuBeantwortenAberDerGewinnBleibt)
+{
+    const SackgassenFall& fall = GetParam();
+    SpielUmgebung u({"/B1"});
+    u.spiel.ParameterAuswerten();
+    u.spiel.SitzungBeginnen();
+    test::TestfragenFuellen(u.bestand, fall.bereiche);
+    if (fall.joker) {
+        u.spiel.Button_FrageClick();
+        u.AntwortKlicken(u.FalscherSlot());
+        u.spiel.Click_Jo_PubMouseDown();
+    } else {
+        u.FrageBeantworten(true);
+        u.ZeigerLaufenLassen();
+        u.spiel.Button_FrageClick();
+    }
+    ASSERT_EQ(u.dialoge.Texte(),
+              QStringList{"Keine passenden Fragen mehr.\nBitte das Programm beenden und neu starten!"});
+    const quint8 stufe = u.zustand.Gewinnstufe;
+    const int gewaehlt = u.zustand.GewaehlteAntwort;
+    EXPECT_FALSE(u.form.Button_Frage.Visible || u.form.Button_Richtig.Visible);
+    EXPECT_TRUE(u.form.Button_aufhoeren.Visible);
+
+    // The right answer of the last question would raise the level if it were judged.
+    u.AntwortKlicken(u.zustand.RichtigeAntwort);
+    EXPECT_EQ(u.zustand.GewaehlteAntwort, gewaehlt);
+    EXPECT_FALSE(u.form.Button_Richtig.Visible);
+    u.spiel.Button_RichtigClick();
+    EXPECT_EQ(u.zustand.Gewinnstufe, stufe);
+    EXPECT_FALSE(u.form.Timer1.Enabled || u.form.Timer2.Enabled);
+    u.spiel.Click_Jo_TelMouseDown();
+    EXPECT_FALSE(u.zustand.JokerTelBenutzt);
+
+    u.spiel.Button_aufhoerenClick();
+    EXPECT_EQ(u.form.Gewinntafel.Caption, QString::fromUtf8(fall.tafel));
+    EXPECT_TRUE(u.form.Button_nochmal.Visible);
+    EXPECT_EQ(u.form.Button_nochmal.Caption, QStringLiteral("Namen eingeben"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spielablauf, KeinePassendeFrage,
+    ::testing::Values(SackgassenFall{"NachRichtigerAntwort", {{0, 0}, {0, 0}}, false, "Gewinn:  100 €"},
+                      SackgassenFall{"NaechsteFrageJoker", {{0, 0}, {100, 100}}, true, "Gewinn:  0 €"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace quivora

@@ -101,6 +101,19 @@ TEST_F(Spielende, FalscheAntwortBei8000BehaeltTausend)
     EXPECT_TRUE(u.form.GGAnzeiger.Visible);
 }
 
+TEST_F(Spielende, OhneFrageInDiesemSpielIstKeineAntwortGruen)
+{
+    // The previous game ends on a question; the next one ends before its first question.
+    SpielMitnehmen(2);
+    NaechstesSpiel();
+    u.spiel.Button_aufhoerenClick();
+    EXPECT_EQ(u.form.Gewinntafel.Caption, QStringLiteral("Gewinn:  200 €"));
+    for (const Steuerelement* bild : {&u.form.AGruen, &u.form.BGruen, &u.form.CGruen, &u.form.DGruen})
+        EXPECT_FALSE(bild->Visible);
+    for (const Steuerelement* label : {&u.form.Antwort_A, &u.form.Antwort_B, &u.form.Antwort_C, &u.form.Antwort_D})
+        EXPECT_NE(label->Color, kGruen);
+}
+
 struct SpielerFall {
     const char* schalter;
     std::vector<const char*> knopf;  // caption after each game

@@ -154,6 +154,24 @@ TEST_F(Start, SchalterVorDerSitzungDannDerDialog)
     EXPECT_EQ(w.dialoge.Protokoll[0].Art, QStringLiteral("Oeffnen"));
 }
 
+TEST_F(Start, SchalterfehlerEinmalUeberDemSpielbereitenFenster)
+{
+    SpielUmgebung w({"/K3s", "/Bx"});
+    // The creation state shows placeholders and green fields; the box must not.
+    bool bereit = false;
+    w.dialoge.BeimZeigen = [&w, &bereit](const test::FakeDialoge::Eintrag&) {
+        bereit = w.form.OuterWidth == 800 && !w.form.AGruen.Visible && w.form.Antwort_A.Caption.isEmpty();
+    };
+    w.spiel.FormActivate();
+    w.spiel.FormActivate();
+    EXPECT_TRUE(bereit);
+    EXPECT_EQ(w.dialoge.Texte(),
+              (QStringList{"'3s' ist kein gültiger Integerwert\n"
+                           "Schalter K: Anzeigedauer in Millisekunden, zum Beispiel /K3000",
+                           "'x' ist kein gültiger Integerwert\n"
+                           "Schalter B: Anzahl der Spiele je Spieler, zum Beispiel /B3"}));
+}
+
 TEST_F(Start, MitDOhneDialog)
 {
     SpielUmgebung w({"/D" + ordner.filePath(QStringLiteral("fehlt.txt"))});

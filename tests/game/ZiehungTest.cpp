@@ -121,8 +121,9 @@ TEST(Ziehung, EinzigePassendeFrageWirdGenauEinmalGezogen)
     u.spiel.FrageWaehlen();
     EXPECT_EQ(u.dialoge.Texte(),
               QStringList{"Keine passenden Fragen mehr.\nBitte das Programm beenden und neu starten!"});
-    EXPECT_FALSE(u.form.Button_Frage.Visible || u.form.Button_Richtig.Visible || u.form.Button_aufhoeren.Visible ||
-                 u.form.AutorZeile.Visible);
+    EXPECT_FALSE(u.form.Button_Frage.Visible || u.form.Button_Richtig.Visible || u.form.AutorZeile.Visible);
+    // The money held can still be taken.
+    EXPECT_TRUE(u.form.Button_aufhoeren.Visible);
     // Labels, the current question and the right slot stay; the title is refreshed.
     EXPECT_EQ(u.SichtbareAntworten(), vorher);
     EXPECT_EQ(u.bestand.AktuelleFrage, frageVorher);
@@ -140,6 +141,14 @@ TEST(Ziehung, TitelZeigtDieUnbenutztenFragenMitDerGezogenen)
     EXPECT_EQ(u.form.Titelzeile.Caption, QStringLiteral("Erdkunde, 5 Fragen"));
     u.spiel.FrageWaehlen();
     EXPECT_EQ(u.form.Titelzeile.Caption, QStringLiteral("Erdkunde, 4 Fragen"));
+
+    // One question left: the singular.
+    SpielUmgebung eine({"/R"});
+    eine.spiel.ParameterAuswerten();
+    eine.spiel.SpielZuruecksetzen();
+    test::TestfragenFuellen(eine.bestand, {{0, 0}}, QStringLiteral("Erdkunde"));
+    eine.spiel.FrageWaehlen();
+    EXPECT_EQ(eine.form.Titelzeile.Caption, QStringLiteral("Erdkunde, 1 Frage"));
 }
 
 struct TextFall {

@@ -207,8 +207,9 @@ TEST(Zuruecksetzen, LaesstSpielerstandTexteUndSchriftenStehen)
     EXPECT_EQ(u.zustand.Gesamtgewinn, 100);
     EXPECT_EQ(u.zustand.Gesamtgewinn, vorher.Gesamtgewinn);
     EXPECT_EQ(u.zustand.RestSpiele, 2);
-    EXPECT_EQ(u.zustand.GewaehlteAntwort, vorher.GewaehlteAntwort);
-    EXPECT_EQ(u.zustand.RichtigeAntwort, vorher.RichtigeAntwort);
+    // The answers of the last game's question are forgotten: the new game has asked none.
+    EXPECT_EQ(u.zustand.GewaehlteAntwort, 0);
+    EXPECT_EQ(u.zustand.RichtigeAntwort, 0);
     EXPECT_EQ(u.zustand.ZielPosition, vorher.ZielPosition);
     EXPECT_EQ(u.zustand.AnzeigeRestzeit, 1234);
     EXPECT_TRUE(u.bestand.Slot(1).Benutzt);

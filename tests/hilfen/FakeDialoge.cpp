@@ -2,11 +2,11 @@
 
 namespace quivora::test {
 
-void FakeDialoge::Information(const QString& text) { Protokoll.push_back({QStringLiteral("Information"), text}); }
+void FakeDialoge::Information(const QString& text) { Aufzeichnen(QStringLiteral("Information"), text); }
 
 bool FakeDialoge::Bestaetigen(const QString& text)
 {
-    Protokoll.push_back({QStringLiteral("Bestaetigen"), text});
+    Aufzeichnen(QStringLiteral("Bestaetigen"), text);
     if (Antworten.empty())
         return false;
     const bool antwort = Antworten.front();
@@ -14,11 +14,21 @@ bool FakeDialoge::Bestaetigen(const QString& text)
     return antwort;
 }
 
-void FakeDialoge::Fehler(const QString& text) { Protokoll.push_back({QStringLiteral("Fehler"), text}); }
+Dialoge::Wahl FakeDialoge::JaNeinAbbrechen(const QString& text)
+{
+    Aufzeichnen(QStringLiteral("JaNeinAbbrechen"), text);
+    if (Wahlen.empty())
+        return Wahl::Abbrechen;
+    const Wahl antwort = Wahlen.front();
+    Wahlen.pop_front();
+    return antwort;
+}
+
+void FakeDialoge::Fehler(const QString& text) { Aufzeichnen(QStringLiteral("Fehler"), text); }
 
 std::optional<QString> FakeDialoge::Oeffnen(const QString& startordner, const QString& filter)
 {
-    Protokoll.push_back({QStringLiteral("Oeffnen"), startordner});
+    Aufzeichnen(QStringLiteral("Oeffnen"), startordner);
     LetzterStartordner = startordner;
     LetzterFilter = filter;
     if (Dateien.empty())
@@ -31,7 +41,7 @@ std::optional<QString> FakeDialoge::Oeffnen(const QString& startordner, const QS
 std::optional<QString> FakeDialoge::Speichern(const QString& startordner, const QString& filter,
                                               const QString& standardendung)
 {
-    Protokoll.push_back({QStringLiteral("Speichern"), startordner});
+    Aufzeichnen(QStringLiteral("Speichern"), startordner);
     LetzterStartordner = startordner;
     LetzterFilter = filter;
     LetzteStandardendung = standardendung;
@@ -44,7 +54,7 @@ std::optional<QString> FakeDialoge::Speichern(const QString& startordner, const 
 
 std::optional<Schrift> FakeDialoge::SchriftWaehlen(const Schrift& start)
 {
-    Protokoll.push_back({QStringLiteral("Schrift"), start.Name});
+    Aufzeichnen(QStringLiteral("Schrift"), start.Name);
     LetzteStartschrift = start;
     if (Schriften.empty())
         return std::nullopt;
@@ -53,11 +63,19 @@ std::optional<Schrift> FakeDialoge::SchriftWaehlen(const Schrift& start)
     return schrift;
 }
 
+void FakeDialoge::Aufzeichnen(const QString& art, const QString& text)
+{
+    Protokoll.push_back({art, text});
+    if (BeimZeigen)
+        BeimZeigen(Protokoll.back());
+}
+
 QStringList FakeDialoge::Texte() const
 {
     QStringList texte;
     for (const auto& e : Protokoll)
-        if (e.Art == u"Information" || e.Art == u"Bestaetigen" || e.Art == u"Fehler")
+        if (e.Art == u"Information" || e.Art == u"Bestaetigen" || e.Art == u"JaNeinAbbrechen" ||
+            e.Art == u"Fehler")
             texte << e.Text;
     return texte;
 }

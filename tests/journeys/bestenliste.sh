@@ -1,7 +1,42 @@
 #!/usr/bin/env bash
-# Winners-list mode with two games per player: two games, the name entry, "speichern",
+# Winners-list mode with two games per player: two games (the first by keyboard after
+# each choice), the name entry, quitting that asks about the unsaved entry, "speichern",
 # then a restart that loads the list again from its file.
 source "$(dirname "$0")/gemeinsam.sh"
+
+# Waits until client pixel (x, y) no longer has colour "r,g,b", at most $4 seconds.
+warte_bis_nicht_farbe() {
+  local grenze=$(( $(date +%s) + ${4:-10} ))
+  while :; do
+    schuss_intern
+    [ "$(pixel "$1" "$2")" != "$3" ] && return 0
+    [ "$(date +%s)" -ge "$grenze" ] && fehlschlag "Pixel ($1,$2) bleibt $3"
+    sleep 0.1
+  done
+}
+
+# Waits until no visible window has the title $1 but the one with id $2 (empty: none),
+# and a further one has it; prints that one's id.
+warte_auf_weiteres_fenster() {
+  local id="" grenze=$(( $(date +%s) + ${3:-10} ))
+  while :; do
+    id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -v -x "${2:-x}" | head -n 1 || true)"
+    [ -n "$id" ] && break
+    [ "$(date +%s)" -ge "$grenze" ] && fehlschlag "kein weiteres Fenster '$1'"
+    sleep 0.1
+  done
+  echo "$id"
+}
+
+warte_bis_fenster_weg() {
+  local grenze=$(( $(date +%s) + ${2:-10} ))
+  while xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
+    [ "$(date +%s)" -ge "$grenze" ] && fehlschlag "das Fenster '$1' bleibt"
+    sleep 0.1
+  done
+}
+
+FOKUSRAHMEN="255,128,0"
 
 ZEIGER=(431 406 381 356 330 305)
 richtig_antworten() {  # $1 = number of right answers from level 0
@@ -21,7 +56,29 @@ schuss start
 # In winners-list mode the "Ende" button is not there (its place shows the blue strip).
 erwarte_farbe 700 512 "0,0,255" "kein Ende-Knopf"
 
-richtig_antworten 2
+# The first game by keyboard once an answer is chosen: Enter reveals it, and the focus
+# then stands, framed, on "Frage", so Enter, Enter asks the next question; it neither
+# takes the money nor ends the program.
+# Without a window manager the window takes the keyboard when it is clicked into.
+klick 300 60
+warte_auf_farbe 41 512 "$FOKUSRAHMEN" 5
+taste Return
+klick $ANTWORT_UR
+taste Return
+warte_auf_farbe 633 $((ZEIGER[1] + 10)) "255,255,39" 10
+erwarte_farbe 41 512 "$FOKUSRAHMEN" "Fokusrahmen auf Frage nach der Auflösung"
+schuss nach_aufloesung
+taste Return
+taste Return
+# The new question took the green away; the board of a finished game is not there.
+warte_bis_nicht_farbe 370 444 "0,255,0" 5
+erwarte_farbe 41 512 "$FOKUSRAHMEN" "Fokusrahmen auf Frage"
+[ "$(pixel 20 190)" != "255,255,255" ] || fehlschlag "Enter hat den Gewinn mitgenommen"
+kill -0 "$SPIEL_PID" 2>/dev/null || fehlschlag "Enter hat das Programm beendet"
+schuss enter_enter
+klick $ANTWORT_UR
+taste Return
+warte_auf_farbe 633 $((ZEIGER[2] + 10)) "255,255,39" 10
 klick $AUFHOEREN
 warte_auf_farbe 20 190 "255,255,255" 5
 schuss erstes_spiel
@@ -37,6 +94,18 @@ erwarte_farbe 480 508 "255,255,255" "Namensfeld"
 tippen "Klasse 7b"
 schuss name
 taste Return
+
+# Quitting with the entry not saved: after "Beenden" and "Ja" the program asks about
+# the winners list; "Abbrechen" (Escape) keeps it running.
+menuebefehl 1 2
+BOX="$(warte_auf_fenster '^Bestätigen$' 5)"
+taste Return
+warte_auf_weiteres_fenster '^Bestätigen$' "$BOX" 5 >/dev/null
+schuss speichern_fragen
+taste Escape
+warte_bis_fenster_weg '^Bestätigen$' 5
+kill -0 "$SPIEL_PID" 2>/dev/null || fehlschlag "das Programm hat sich trotz Abbrechen beendet"
+
 menuebefehl 2 2   # Bestenliste > speichern
 liste_da() { [ -n "$(find "$XDG_CONFIG_HOME" -name QVBestenliste.TXT)" ]; }
 warte_bis 10 "keine Bestenliste gespeichert" liste_da

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The question designer with switches F and D: "Fragendatei bearbeiten", a question edited
-# and its range changed, cut and paste, "Speichern unter" onto the loaded file, "Zurück",
+# (a character the file cannot hold is refused, one with a stand-in takes it), its range
+# changed, cut and paste, a double click that pastes twice, "Speichern unter" onto the loaded file, "Zurück",
 # and the game playing the saved file.
 source "$(dirname "$0")/gemeinsam.sh"
 
@@ -40,13 +41,22 @@ taste Escape      # keep the table the game loaded
 designer_ursprung
 schuss designer
 
-# Question 1: a new question text.
+# Question 1: a new question text. The "π" is not taken, the minus sign comes in as "-".
 klick 300 262
 taste ctrl+a
-tippen "Neue Frage zum Rhein"
+tippen "Neue Frage zum Rheinπ −1"
+sleep 0.3
+schuss zeichen_hinweis
 # Cut question 1 and paste it back at place 1: the table reads as before.
 klick 126 492
 klick 126 522
+# A double click pastes two blank questions; two deletes take them out again (had the
+# second press been lost, the second delete would take the question just typed).
+xdotool mousemove $((OX + 126)) $((OY + 522)) sleep 0.05 click --repeat 2 --delay 120 1
+sleep 0.3
+schuss doppelt_eingefuegt
+klick 126 552
+klick 126 552
 # Question 2: its range moves to 500 000 €, so it no longer fits 100 €.
 klick 106 201
 sleep 0.2
@@ -59,14 +69,14 @@ warte_auf_fenster '^Speichern unter$' 10 >/dev/null
 tippen "$ARBEIT/fragen.txt"
 taste Return
 warte_bis 10 "die geänderte Frage fehlt: $(cat -A "$ARBEIT/fragen.txt")" \
-  grep -a -q "FZ1=Neue Frage zum Rhein" "$ARBEIT/fragen.txt"
+  grep -a -q "FZ1=Neue Frage zum Rhein -1"$'\r' "$ARBEIT/fragen.txt"
 python3 - "$ARBEIT/fragen.txt" <<'PY' || fehlschlag "gespeicherte Datei: $(cat -A "$ARBEIT/fragen.txt")"
 import sys
 t = open(sys.argv[1], "rb").read().decode("cp1252").split("\r\n")
 assert t[2] == "Fragen=2", t[2]
 i = t.index("[2]")
 assert t[i + 4] == "Min=500000", t[i + 4]
-assert t.index("FZ1=Neue Frage zum Rhein") < i
+assert t.index("FZ1=Neue Frage zum Rhein -1") < i
 PY
 
 menuebefehl 1 5   # Datei > Zurück

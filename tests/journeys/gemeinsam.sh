@@ -32,10 +32,10 @@ fehlschlag() {
   exit 1
 }
 
-# Starts Xvfb on the first free display number from 70 on.
+# Starts Xvfb on the first free display number from 70 on; $1: the screen, default 1024x768x24.
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xvfb.sh"
 xvfb_starten() {
-  xvfb_display_starten 70 || fehlschlag "kein Xvfb-Display"
+  xvfb_display_starten 70 "${1:-1024x768x24}" || fehlschlag "kein Xvfb-Display"
 }
 
 # Starts the game with the given switches and waits for its window; sets FENSTER,

@@ -155,7 +155,7 @@ TEST(Fragenlader, OhneKopfBleibenTitelAutorUndZaehlerDerFruehereTabelle)
     EXPECT_EQ(l.bestand.Autor, QStringLiteral("Alter Autor"));
     EXPECT_EQ(l.bestand.Fragenzahl, 2);
     EXPECT_EQ(l.bestand.UnbenutzteFragen, 1);  // counted again over the table as it stands
-    EXPECT_EQ(l.ziel.Titel, QStringLiteral("Alt, 1 Fragen"));
+    EXPECT_EQ(l.ziel.Titel, QStringLiteral("Alt, 1 Frage"));
     EXPECT_TRUE(l.dialoge.Protokoll.empty());
 }
 

@@ -6,6 +6,10 @@
 #include "shell/Programm.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
@@ -200,6 +204,104 @@ TEST_F(DesignerFensterTest, ZurueckMitJaZeigtDasSpielWieder)
     EXPECT_TRUE(programm_->Spielfenster().isVisible());
     EXPECT_EQ(dialoge_.Texte().last(), "Wollen Sie den Fragendesigner wirklich beenden?\n"
                                        "(Haben Sie Ihre Änderungen auch gesichert ?)");
+}
+
+// A double click pastes twice: the second press arrives as a double-click event.
+TEST_F(DesignerFensterTest, JederDruckAufEinfuegenFuegtEin)
+{
+    auto* einfuegen = Element("Button_Frage_einfuegen");
+    const QPoint mitte = einfuegen->rect().center();
+    QTest::mousePress(einfuegen, Qt::LeftButton, Qt::NoModifier, mitte);
+    QTest::mouseRelease(einfuegen, Qt::LeftButton, Qt::NoModifier, mitte);
+    QTest::mouseDClick(einfuegen, Qt::LeftButton, Qt::NoModifier, mitte);
+    QTest::mouseRelease(einfuegen, Qt::LeftButton, Qt::NoModifier, mitte);
+    EXPECT_EQ(programm_->Bestand().Fragenzahl, 4);
+    EXPECT_EQ(Element<QLineEdit>("FragenZahlAnz")->text(), "4");
+}
+
+// Every activation puts the window back at 1, 1 in its full size, also after the
+// teacher moved or shrank it.
+TEST_F(DesignerFensterTest, JedeAktivierungSetztPlatzUndGroesse)
+{
+    const QRect erst = Fenster().frameGeometry();
+    Fenster().move(300, 200);
+    Fenster().resize(400, 300);
+    dialoge_.Antworten = {true};
+    Fenster().Menuebefehl(QStringLiteral("Beenden1"))->trigger();
+    ASSERT_FALSE(Fenster().isVisible());
+    programm_->Spielfenster().Menuebefehl(QStringLiteral("Fragendateibearbeiten1"))->trigger();
+    ASSERT_TRUE(Fenster().isVisible());
+    EXPECT_EQ(Fenster().frameGeometry(), erst);
+    EXPECT_EQ(Fenster().pos(), QPoint(1, 1));
+}
+
+// Types text key by key; characters without a key of their own come as the text of a
+// key event, as an input method or a keyboard layout sends them.
+void Tippen(QWidget* feld, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent druck(QEvent::KeyPress, c == u' ' ? Qt::Key_Space : Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent los(QEvent::KeyRelease, c == u' ' ? Qt::Key_Space : Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(feld, &druck);
+        QApplication::sendEvent(feld, &los);
+    }
+}
+
+// Typed and pasted characters that a question file cannot hold are not taken; those
+// with a stand-in come in as the stand-in. Either way a hint says so.
+TEST_F(DesignerFensterTest, ZeichenOhneWindows1252WerdenNichtGenommen)
+{
+    auto* fragentext = Element<QTextEdit>("Fragentext");
+    auto* titel = Element<QLineEdit>("E_TitelZeile");
+    for (QWidget* feld : {static_cast<QWidget*>(fragentext), static_cast<QWidget*>(titel)}) {
+        SCOPED_TRACE(feld->objectName().toStdString());
+        fragentext->clear();
+        titel->clear();
+        feld->setFocus();
+        Tippen(feld, QStringLiteral("5 − 3 π"));
+        const QString getippt = feld == titel ? titel->text() : fragentext->toPlainText();
+        EXPECT_EQ(getippt, "5 - 3 ");
+        EXPECT_TRUE(Fenster().Eingabehinweis().contains(QStringLiteral("π"))) << Fenster().Eingabehinweis().toStdString();
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("x≈y Ж"));
+        QTest::keySequence(feld, QKeySequence::Paste);
+        const QString eingefuegt = feld == titel ? titel->text() : fragentext->toPlainText();
+        EXPECT_EQ(eingefuegt, "5 - 3 x~y ");
+        EXPECT_TRUE(Fenster().Eingabehinweis().contains(QStringLiteral("Ж")));
+    }
+}
+
+// The question field holds no more than three rows: typing on in the third row of a
+// new question, or pasting a long text, stops where a fourth row would begin.
+TEST_F(DesignerFensterTest, EinVierterZeilenumbruchWirdAbgewiesen)
+{
+    auto* fragentext = Element<QTextEdit>("Fragentext");
+    const QString lang = QStringLiteral("Bitte geben Sie hier den Namen des Autors und den Titel der Datei an, "
+                                        "bitte Autor und Titel.");
+    for (const bool einfuegen : {false, true}) {
+        SCOPED_TRACE(einfuegen);
+        fragentext->setFocus();
+        fragentext->setPlainText(QStringLiteral("\n\n"));
+        QTextCursor cursor = fragentext->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        fragentext->setTextCursor(cursor);
+        Fenster().EingabehinweisLoeschen();
+        if (einfuegen) {
+            QGuiApplication::clipboard()->setText(lang + lang);
+            QTest::keySequence(fragentext, QKeySequence::Paste);
+        } else {
+            QTest::keyClicks(fragentext, lang + lang);
+        }
+        QTest::keyClick(fragentext, Qt::Key_Return);
+        QTest::keyClicks(fragentext, QStringLiteral("x"));
+        Feld feld = Modell().Fragentext;
+        feld.Caption = fragentext->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+        EXPECT_LE(FeldZeilen(feld, Fenster()).size(), 3) << fragentext->toPlainText().toStdString();
+        EXPECT_FALSE(Fenster().Eingabehinweis().isEmpty());
+        if (!einfuegen) {
+            EXPECT_TRUE(fragentext->toPlainText().startsWith(QStringLiteral("\n\nBitte geben")));
+        }
+    }
 }
 
 }  // namespace

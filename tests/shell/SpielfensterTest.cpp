@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QClipboard>
 #include <QCursor>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -21,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolTip>
+#include <QUrl>
 
 namespace quivora::test {
 namespace {
@@ -423,6 +426,12 @@ TEST_F(SpielfensterTest, VerweisOeffnetDasHandbuch)
     ASSERT_EQ(geoeffnet_.size(), 1);
     EXPECT_TRUE(geoeffnet_[0].startsWith(u"file:///"));
     EXPECT_TRUE(geoeffnet_[0].endsWith(u"/handbuch/handbuch.html"));
+    // The help text names the same handbook as the link, where it really lies.
+    const QString datei = QUrl(geoeffnet_[0]).toLocalFile();
+    EXPECT_TRUE(QFileInfo(datei).isFile()) << datei.toStdString();
+    Fenster().Menuebefehl(QStringLiteral("Hilfe1"))->trigger();
+    EXPECT_TRUE(Modell().HilfeMemo1.Caption.contains(QStringLiteral("\r\nQuivora-Hilfedatei, ") + QDir::toNativeSeparators(datei) + QStringLiteral("\r\n")))
+        << Modell().HilfeMemo1.Caption.toStdString();
 
     Modell().Copyright1Adresse.clear();  // an empty address does nothing
     Druecken({700, 10});

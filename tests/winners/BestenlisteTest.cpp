@@ -30,7 +30,8 @@ struct Umgebung {
         : u(schalter + QStringList{QStringLiteral("/D") + ordner.filePath(QStringLiteral("fragen.txt"))})
     {
         u.spiel.Anbindung.WindowsVerzeichnis = [this] { return ordner.path(); };
-        u.spiel.Anbindung.BestenlisteLaden = [this] { liste.laden1Click(); };
+        u.spiel.Anbindung.BestenlisteLaden = [this] { liste.StartfolgeLaden(); };
+        u.spiel.Anbindung.VorDemNeuladen = [this] { return liste.NeuladenBestaetigen(); };
         QString text = QStringLiteral("[Thema]\r\nThema=Erdkunde\r\nFragen=%1\r\nAutor=Test\r\n\r\n").arg(kFragen + 1);
         for (int n = 1; n <= kFragen + 1; ++n)
             text += QStringLiteral("[%1]\r\nFZ1=Frage %1\r\nFZ2=\r\nFZ3=\r\nMin=%2\r\nMax=1000000\r\nAntwort_1=1a\r\n"
@@ -270,6 +271,119 @@ TEST(Bestenliste, FehlgeschlagenesSpeichernMeldetUndLaesstDieListe)
                                 .arg(e.ordner.filePath(QStringLiteral("fehlt/QVBestenliste.TXT"))));
     }
     EXPECT_EQ(e.Plaetze(), vorher);
+}
+
+const QString kSpeichernFrage =
+    QStringLiteral("Die Bestenliste enthält Einträge, die noch nicht gespeichert sind. Jetzt speichern?");
+
+// One game of 100 € and the name entry (winners-list mode, one game per player).
+void NameEintragen(Umgebung& e, const QString& name)
+{
+    e.Spielen(1);
+    e.liste.Button_nochmalClick();
+    e.u.form.NamenEingabe.Caption = name;
+    e.liste.Button_nochmalClick();
+}
+
+TEST(Bestenliste, StartfolgeFragtBevorSieUngespeicherteEintraegeVerwirft)
+{
+    for (const bool ja : {true, false}) {
+        SCOPED_TRACE(ja ? "Ja" : "Nein");
+        Umgebung e({QStringLiteral("/B")});
+        e.u.spiel.FormActivate();
+        // Without a list file the load would drop nothing: no question, the entry stays.
+        NameEintragen(e, QStringLiteral("Anna"));
+        e.u.spiel.FormActivate();
+        EXPECT_TRUE(e.u.dialoge.Texte().isEmpty());
+        EXPECT_EQ(RangSchluessel(e.Plaetze()[0]), 100);
+        // Everything saved: no question either.
+        e.liste.speichern1Click();
+        e.u.spiel.FormActivate();
+        EXPECT_TRUE(e.u.dialoge.Texte().isEmpty());
+
+        NameEintragen(e, QStringLiteral("Ben"));
+        ASSERT_EQ(RangSchluessel(e.Plaetze()[1]), 100);
+        e.u.dialoge.Antworten.push_back(ja);
+        e.u.spiel.FormActivate();
+        EXPECT_EQ(e.u.dialoge.Texte(), QStringList{kSpeichernFrage});
+        // Not started by the user, so there is nothing to take back: Ja or Nein only.
+        EXPECT_EQ(e.u.dialoge.Protokoll.at(0).Art, QStringLiteral("Bestaetigen"));
+        EXPECT_EQ(RangSchluessel(e.Plaetze()[1]), ja ? 100 : 0);
+        EXPECT_EQ(Lesen(e.Datei()).contains("Ben"), ja);
+        EXPECT_FALSE(e.liste.UngespeicherteEintraege());
+    }
+}
+
+TEST(Bestenliste, VorDemBeendenFragtSieNachUngespeichertenEintraegen)
+{
+    const struct {
+        const char* name;
+        Dialoge::Wahl antwort;
+        bool beenden;
+        bool gespeichert;
+    } faelle[] = {
+        {"Ja", Dialoge::Wahl::Ja, true, true},
+        {"Nein", Dialoge::Wahl::Nein, true, false},
+        {"Abbrechen", Dialoge::Wahl::Abbrechen, false, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Umgebung e({QStringLiteral("/B")});
+        e.u.spiel.FormActivate();
+        EXPECT_TRUE(e.liste.VerwerfenBestaetigen(true));
+        EXPECT_TRUE(e.u.dialoge.Protokoll.empty()) << "nothing to save, nothing to ask";
+
+        NameEintragen(e, QStringLiteral("Anna"));
+        e.u.dialoge.Wahlen.push_back(f.antwort);
+        EXPECT_EQ(e.liste.VerwerfenBestaetigen(true), f.beenden);
+        EXPECT_EQ(e.u.dialoge.Texte(), QStringList{kSpeichernFrage});
+        EXPECT_EQ(e.u.dialoge.Protokoll.at(0).Art, QStringLiteral("JaNeinAbbrechen"));
+        EXPECT_EQ(Lesen(e.Datei()).contains("Anna"), f.gespeichert);
+        EXPECT_EQ(e.liste.UngespeicherteEintraege(), f.antwort == Dialoge::Wahl::Abbrechen);
+    }
+}
+
+TEST(Bestenliste, FragendateiOeffnenLaesstSichZuruecknehmen)
+{
+    const struct {
+        const char* name;
+        Dialoge::Wahl antwort;
+        qint64 platz1;  // the key of place 1 afterwards
+    } faelle[] = {
+        {"Ja", Dialoge::Wahl::Ja, 100},
+        {"Nein", Dialoge::Wahl::Nein, 0},
+        {"Abbrechen", Dialoge::Wahl::Abbrechen, 100},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Umgebung e({QStringLiteral("/B")});
+        e.u.spiel.FormActivate();
+        NameEintragen(e, QStringLiteral("Anna"));
+        e.liste.speichern1Click();
+        NameEintragen(e, QStringLiteral("Ben"));
+        e.u.form.Titelzeile.Caption = QStringLiteral("vorher");
+        e.u.dialoge.Wahlen.push_back(f.antwort);
+        e.u.spiel.Fragendateiauswaehlen1Click();
+        // One question, with a way back; the start sequence then asks nothing more.
+        EXPECT_EQ(e.u.dialoge.Texte(), QStringList{kSpeichernFrage});
+        EXPECT_EQ(e.u.dialoge.Protokoll.at(0).Art, QStringLiteral("JaNeinAbbrechen"));
+        EXPECT_EQ(RangSchluessel(e.Plaetze()[1]), f.platz1);
+        EXPECT_EQ(e.u.form.Titelzeile.Caption == QStringLiteral("vorher"), f.antwort == Dialoge::Wahl::Abbrechen)
+            << "the start sequence runs unless the command is taken back";
+    }
+}
+
+TEST(Bestenliste, MisslungenesSpeichernVorDemVerwerfenBehaeltDieEintraege)
+{
+    Umgebung e({QStringLiteral("/B")});
+    e.u.spiel.FormActivate();
+    NameEintragen(e, QStringLiteral("Anna"));
+    e.u.spiel.Anbindung.WindowsVerzeichnis = [&e] { return e.ordner.filePath(QStringLiteral("fehlt")); };
+    e.u.dialoge.Wahlen.push_back(Dialoge::Wahl::Ja);
+    EXPECT_FALSE(e.liste.VerwerfenBestaetigen(true));
+    EXPECT_EQ(e.u.dialoge.Texte(), (QStringList{kSpeichernFrage, QStringLiteral("Ungültiger Dateiname.")}));
+    EXPECT_TRUE(e.liste.UngespeicherteEintraege());
+    EXPECT_EQ(RangSchluessel(e.Plaetze()[0]), 100);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ protected:
 
 TEST_F(Menue, HilfeZeilenWortgetreu)
 {
-    const QStringList zeilen = Menuebefehle::HilfeZeilen();
+    const QStringList zeilen = Menuebefehle::HilfeZeilen(QStringLiteral("/usr/share/doc/quivora/handbuch.html"));
     ASSERT_EQ(zeilen.size(), 23);
     const std::pair<int, QString> faelle[] = {
         {1, QStringLiteral("Hinweise zum Programm")},
@@ -39,22 +39,28 @@ TEST_F(Menue, HilfeZeilenWortgetreu)
         {14, QStringLiteral("Telefon    : Ein (vorher festgelegter) Mitschüler darf helfen")},
         {15, QStringLiteral("Ablehnen: Die aktuelle Frage darf abgelehnt werden (mit Schalter J: Publikum – die Klasse "
                             "stimmt ab)")},
+        // The keys a player can use.
+        {16, QStringLiteral("*Tastatur*: A, B, C, D wählen die Antwort; Enter oder Leertaste drückt den Knopf mit dem "
+                            "orangen Rahmen,")},
+        {17, QStringLiteral("Tab wählt einen anderen Knopf; 5, 6, 7 setzen die drei Joker ein; F11 schaltet das "
+                            "Vollbild ein und aus (Schalter V), Esc verlässt es.")},
         {19, QStringLiteral("Weitere Hinweise siehe im 'Handbuch', zu finden in der")},
     };
     for (const auto& [zeile, text] : faelle)
         EXPECT_EQ(zeilen[zeile - 1], text) << "Zeile " << zeile;
-    for (const int zeile : {2, 9, 10, 16, 17, 18, 21, 22, 23})
+    for (const int zeile : {2, 9, 10, 18, 21, 22, 23})
         EXPECT_TRUE(zeilen[zeile - 1].isEmpty()) << "Zeile " << zeile;
-    // Line 20 completes line 19 with the handbook's name, a comma and its address.
-    EXPECT_TRUE(zeilen[19].contains(QStringLiteral(", assets/handbuch/handbuch.html"))) << zeilen[19].toStdString();
+    // Line 20 completes line 19 with the handbook's name, a comma and where it lies.
+    EXPECT_EQ(zeilen[19], QStringLiteral("Quivora-Hilfedatei, /usr/share/doc/quivora/handbuch.html"));
 }
 
 TEST_F(Menue, HilfeZeigenUndWegklicken)
 {
     EXPECT_FALSE(form.HilfeMemo1.Visible);
+    menue.Handbuchort = QStringLiteral("C:\\Programme\\Quivora\\handbuch.html");
     menue.Hilfe1Click();
     EXPECT_TRUE(form.HilfeMemo1.Visible);
-    EXPECT_EQ(form.HilfeMemo1.Caption, Menuebefehle::HilfeZeilen().join(QStringLiteral("\r\n")));
+    EXPECT_EQ(form.HilfeMemo1.Caption, Menuebefehle::HilfeZeilen(menue.Handbuchort).join(QStringLiteral("\r\n")));
     menue.Hilfe1Click();  // again: stays shown
     EXPECT_TRUE(form.HilfeMemo1.Visible);
     menue.HilfeMemo1Click();

@@ -5,16 +5,16 @@
 #include <algorithm>
 
 namespace quivora::pruefer {
-namespace {
 
-// An amount with "." before the last three and the last six digits, and " €".
-QString Betrag(qint32 betrag)
+QString BetragText(qint32 betrag)
 {
     QString ziffern = QString::number(betrag);
     for (qsizetype i = ziffern.size() - 3; i > 0; i -= 3)
         ziffern.insert(i, u'.');
     return ziffern + QStringLiteral(" €");
 }
+
+namespace {
 
 QString Einruecken(const QString& text, const QString& erste, const QString& weitere)
 {
@@ -35,6 +35,10 @@ QStringList Aufzaehlung(const QString& titel, const QStringList& eintraege, cons
         zeilen << Einruecken(eintrag, marke, QStringLiteral("    "));
     return zeilen;
 }
+
+QString Wahrheit(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
+
+}  // namespace
 
 QString JsonText(const QString& text)
 {
@@ -67,10 +71,6 @@ QString JsonListe(const QStringList& texte)
     return u'[' + teile.join(QStringLiteral(", ")) + u']';
 }
 
-QString Wahrheit(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
-
-}  // namespace
-
 QByteArray AlsText(const Pruefergebnis& e)
 {
     const Fragenbestand& b = e.Bestand;
@@ -89,18 +89,31 @@ QByteArray AlsText(const Pruefergebnis& e)
     for (int stufe = 0; stufe < kZiehstufen; ++stufe) {
         const int anzahl = e.FragenJeStufe[static_cast<size_t>(stufe)];
         QString zeile = QStringLiteral("  %1: %2")
-                            .arg(Betrag(kGewinnbetraege[static_cast<size_t>(stufe)]), 9)
+                            .arg(BetragText(kGewinnbetraege[static_cast<size_t>(stufe)]), 9)
                             .arg(anzahl, 5);
         if (anzahl == 0)
             zeile += QStringLiteral("   keine Frage – ein Spiel endet hier");
         aus << zeile;
     }
     aus << QString();
+    const Spielbarkeit& sp = e.Spiele;
+    if (!sp.GanzesSpiel) {
+        aus << QStringLiteral("Ganzes Spiel:       nicht möglich (siehe Hinweise)");
+    } else {
+        aus << QStringLiteral("Ganzes Spiel:       möglich");
+        aus << QStringLiteral("Spiele hintereinander, bis eine Stufe leer ist (alle 15 Fragen beantwortet):");
+        aus << QStringLiteral("  höchstens %1, wenn jede Ziehung günstig fällt;").arg(sp.HoechstensSpiele);
+        aus << QStringLiteral("  mit der Zufallsziehung des Spiels meist %1, mindestens %2 (in %3 Versuchen)")
+                   .arg(sp.ZufallMeist)
+                   .arg(sp.ZufallMindestens)
+                   .arg(kSpielreihenVersuche);
+    }
+    aus << QString();
     aus << Aufzaehlung(QStringLiteral("Hinweise"), e.Hinweise, QStringLiteral("  - "));
     return (aus.join(u'\n') + u'\n').toUtf8();
 }
 
-QByteArray AlsJson(const Pruefergebnis& e)
+QByteArray AlsJson(const Pruefergebnis& e, const QStringList& zusatz)
 {
     const Fragenbestand& b = e.Bestand;
     QStringList fragen;
@@ -123,7 +136,14 @@ QByteArray AlsJson(const Pruefergebnis& e)
     felder << (fragen.isEmpty() ? QStringLiteral("  \"fragen\": []")
                                 : QStringLiteral("  \"fragen\": [\n") + fragen.join(QStringLiteral(",\n")) +
                                       QStringLiteral("\n  ]"));
+    felder << QStringLiteral("  \"ganzes_spiel\": ") + Wahrheit(e.Spiele.GanzesSpiel);
+    felder << QStringLiteral("  \"spiele_hintereinander\": {\"hoechstens\": %1, \"zufall_meist\": %2, "
+                             "\"zufall_mindestens\": %3}")
+                  .arg(e.Spiele.HoechstensSpiele)
+                  .arg(e.Spiele.ZufallMeist)
+                  .arg(e.Spiele.ZufallMindestens);
     felder << QStringLiteral("  \"hinweise\": ") + JsonListe(e.Hinweise);
+    felder << zusatz;
     return (QStringLiteral("{\n") + felder.join(QStringLiteral(",\n")) + QStringLiteral("\n}\n")).toUtf8();
 }
 

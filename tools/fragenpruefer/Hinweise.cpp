@@ -4,6 +4,8 @@
 #include "questions/Textregeln.h"
 #include "questions/Win1252.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -12,9 +14,7 @@
 #include <vector>
 
 namespace quivora::pruefer {
-namespace {
 
-// "3", "3 und 5", "2, 5 bis 9 und 12": numbers in ascending order, runs joined.
 QString Zahlenliste(const std::vector<qint32>& zahlen)
 {
     QStringList teile;
@@ -36,6 +36,8 @@ QString Zahlenliste(const std::vector<qint32>& zahlen)
     return teile.join(QStringLiteral(", ")) + QStringLiteral(" und ") + letzter;
 }
 
+namespace {
+
 QString Feldname(const QString& feld)
 {
     if (feld == u"Thema")
@@ -49,46 +51,37 @@ QString Feldname(const QString& feld)
     return QStringLiteral("Der Wert von „%1“").arg(feld);
 }
 
-// Line breaks and Ctrl-Z as the game reads them, against what an editor shows.
-void ZeilenendenPruefen(QByteArrayView bytes, QStringList& hinweise)
+// The line the load stopped at because a number in it is no decimal integer, with the
+// number written as the game reads it where that is plain ("1.000", "1 000 €").
+QString UnlesbareZahl(const QString& wert, const QString& zeile, const LadeProtokoll& protokoll)
 {
-    int zeile = 1;
-    int nurLf = 0;
-    int ersteLfZeile = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\x1a') {
-            if (!Getrimmt(VonWin1252(bytes.sliced(i + 1))).isEmpty())
-                hinweise << QStringLiteral("Zeile %1 enthält das Zeichen Strg-Z (Code 26): das Spiel liest die Datei "
-                                           "nur bis dorthin, alles danach wird nicht gelesen.")
-                                .arg(zeile);
-            break;
-        }
-        if (c == '\r') {
-            ++zeile;
-            if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-        } else if (c == '\n') {
-            if (nurLf++ == 0)
-                ersteLfZeile = zeile;
-            ++zeile;
-        }
+    const int nummer = protokoll.GeleseneZeilen;
+    QString ort = QStringLiteral("Zeile %1").arg(nummer);
+    if (!protokoll.Abschnitte.empty() && protokoll.Abschnitte.back().Zeile < nummer - 1)
+        ort += QStringLiteral(" (Frage %1)").arg(protokoll.Abschnitte.back().Nummer);
+    QString ziffern = wert;
+    ziffern.remove(QRegularExpression(QStringLiteral("[.\\s€]|EUR|Euro")));
+    static const QRegularExpression kNurZiffern(QStringLiteral("^-?\\d{1,9}$"));
+    QString vorschlag;
+    if (kNurZiffern.match(ziffern).hasMatch() && ziffern != wert) {
+        QString besser = Getrimmt(zeile);
+        besser.replace(besser.indexOf(wert), wert.size(), ziffern);
+        vorschlag = QStringLiteral(" Bitte „%1“ schreiben.").arg(besser);
     }
-    if (nurLf > 0)
-        hinweise.prepend(QStringLiteral("%1 Zeilenende(n) nur mit LF statt CR LF, zuerst am Ende von Zeile %2: das Spiel "
-                                        "erkennt nur CR LF (oder CR) als Zeilenende und liest solche Zeilen mit der "
-                                        "nächsten als eine einzige Zeile. Bitte die Datei mit Windows-Zeilenenden "
-                                        "(CR LF) speichern.")
-                             .arg(nurLf)
-                             .arg(ersteLfZeile));
+    return QStringLiteral("%1: „%2“ – das Spiel kann „%3“ nicht als ganze Zahl lesen und bricht das Laden mit "
+                          "„'%3' ist kein gültiger Integerwert“ ab; was danach kommt, wird nicht geladen. Zahlen "
+                          "stehen ohne Tausenderpunkt, Leerzeichen und €.%4")
+        .arg(ort, Getrimmt(zeile), wert, vorschlag);
 }
 
 }  // namespace
 
-QStringList HinweiseErmitteln(QByteArrayView bytes, const LadeProtokoll& protokoll, const Fragenbestand& bestand)
+QStringList HinweiseErmitteln(QByteArrayView bytes, const LadeProtokoll& protokoll, const Fragenbestand& bestand,
+                              const std::optional<QString>& unlesbareZahl)
 {
     QStringList hinweise;
-    ZeilenendenPruefen(bytes, hinweise);
+    if (KodierungPruefen(bytes, hinweise))
+        ZeilenendenPruefen(bytes, hinweise);
 
     const std::vector<QByteArrayView> zeilen = ZeilenTeilen(bytes);
     const auto text = [&](int i) {
@@ -219,6 +212,30 @@ QStringList HinweiseErmitteln(QByteArrayView bytes, const LadeProtokoll& protoko
                                    "frühere.")
                         .arg(n)
                         .arg(Zahlenliste(nummern));
+    }
+
+    if (unlesbareZahl)
+        hinweise << UnlesbareZahl(*unlesbareZahl, text(protokoll.GeleseneZeilen - 1), protokoll);
+
+    // The file ended while "Fragen=" still promised sections: the game names only the
+    // question stored last.
+    if (!protokoll.RegulaerBeendet && !unlesbareZahl && protokoll.FragenZeile >= 0 &&
+        static_cast<size_t>(protokoll.GeleseneZeilen) >= zeilen.size() &&
+        (protokoll.Abschnitte.empty() || protokoll.Abschnitte.back().Gespeichert)) {
+        std::vector<qint32> fehlend;
+        for (int n = 1; n <= std::clamp(bestand.Fragenzahl, 0, kFragenKapazitaet); ++n)
+            if (!kopfzeilen.count(n))
+                fehlend.push_back(n);
+        if (!fehlend.empty())
+            hinweise << QStringLiteral("„Fragen=%1“ in Zeile %2 kündigt mehr Fragen an, als die Datei enthält: es %3 %4 "
+                                       "%5. Deshalb meldet das Spiel „Fehler in Frage %6!!!“ und lässt kein Spiel zu. "
+                                       "Bitte die fehlenden Fragen ergänzen oder „Fragen=%7“ eintragen.")
+                            .arg(bestand.Fragenzahl)
+                            .arg(protokoll.FragenZeile + 1)
+                            .arg(fehlend.size() == 1 ? QStringLiteral("fehlt") : QStringLiteral("fehlen"),
+                                 fehlend.size() == 1 ? QStringLiteral("die Frage") : QStringLiteral("die Fragen"),
+                                 Zahlenliste(fehlend), QString::number(bestand.AktuelleFrage.Nummer),
+                                 QString::number(bestand.Fragenzahl - static_cast<qint32>(fehlend.size())));
     }
 
     if (protokoll.RegulaerBeendet && protokoll.FragenZeile >= 0) {

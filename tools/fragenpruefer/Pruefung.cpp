@@ -49,6 +49,13 @@ private:
 
 Pruefergebnis Pruefen(const QString& datei)
 {
+    // Read as the game reads it: only a regular file, within the bound.
+    const Dateiinhalt inhalt = DateiLesen(datei, kFragendateiGrenze);
+    return PruefenBytes(inhalt.Ok() ? std::optional<QByteArray>(inhalt.Bytes) : std::nullopt, datei);
+}
+
+Pruefergebnis PruefenBytes(const std::optional<QByteArray>& bytes, const QString& datei)
+{
     Pruefergebnis ergebnis;
     ergebnis.Datei = datei;
     Fragenbestand& bestand = ergebnis.Bestand;
@@ -59,18 +66,21 @@ Pruefergebnis Pruefen(const QString& datei)
 
     AufzeichnendeDialoge dialoge(ergebnis.Meldungen);
     Fensterersatz fenster;
-    const Dateiinhalt inhalt = DateiLesen(datei, kFragendateiGrenze);
-    const QByteArray& bytes = inhalt.Bytes;
-    if (!inhalt.Ok()) {
-        dialoge.Information(FragendateiLesefehler(datei, inhalt));  // the game's message for it
+    if (!bytes) {
+        FragenEinlesen(datei, bestand, dialoge, fenster);  // shows the game's message for it
     } else {
         LadeProtokoll protokoll;
+        std::optional<QString> unlesbar;
         try {
-            FragenEinlesenBytes(bytes, datei, bestand, dialoge, fenster, &protokoll);
-        } catch (const Programmfehler& fehler) {
+            FragenEinlesenBytes(*bytes, datei, bestand, dialoge, fenster, &protokoll);
+        } catch (const KonvertierungsFehler& fehler) {
             dialoge.Fehler(fehler.Text());  // the error box at the event boundary
+            unlesbar = fehler.Wert();
+        } catch (const Programmfehler& fehler) {
+            dialoge.Fehler(fehler.Text());
         }
-        ergebnis.Hinweise = HinweiseErmitteln(bytes, protokoll, bestand);
+        ergebnis.Hinweise = HinweiseErmitteln(*bytes, protokoll, bestand, unlesbar);
+        ergebnis.Bytes = *bytes;
     }
     ergebnis.SpielknoepfeVerborgen = fenster.Verborgen;
 
@@ -83,6 +93,10 @@ Pruefergebnis Pruefen(const QString& datei)
                 ++ergebnis.FragenJeStufe[static_cast<size_t>(stufe)];
         }
     }
+    ergebnis.Hinweise << BreitenHinweise(bestand);
+    ergebnis.Spiele = SpielbarkeitErmitteln(bestand);
+    if (ergebnis.Meldungen.isEmpty())
+        ergebnis.Hinweise << SpielbarkeitHinweise(ergebnis.Spiele);
     return ergebnis;
 }
 

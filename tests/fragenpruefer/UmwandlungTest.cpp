@@ -1,0 +1,103 @@
+// Tables in and out and the printable overview, through the checker program as a
+// teacher calls it.
+#include "Programmlauf.h"
+#include "tools/fragenpruefer/Tabelle.h"
+
+#include <QFileInfo>
+
+namespace quivora {
+namespace {
+
+using test::Datei;
+using test::Fragenpruefer;
+using test::Lauf;
+using test::Spielreihe;
+
+// A teacher's table of about 300 questions (umlauts, ß, €, quotes, line breaks in cells)
+// becomes a question file that the game loads without a message, and comes back as the
+// same table.
+TEST_F(Fragenpruefer, LehrertabelleWirdSpielbareFragendateiUndZurueck)
+{
+    QString tabelle = QStringLiteral(QUIVORA_QUELLORDNER "/tests/fragenpruefer/daten/lehrerfragen.csv");
+    if (!QFileInfo::exists(tabelle)) {
+        QByteArray eigene = "\xef\xbb\xbf" "Frage;Richtig;Falsch 1;Falsch 2;Falsch 3;Stufe;Thema;Autor\r\n";
+        for (int i = 1; i <= 15; ++i)
+            eigene += QStringLiteral("\"Frage %1: Was kostet „ein Brötchen“\nbeim Bäcker?\";%1 €;\"%1 \"\"Cent\"\"\";Maß;"
+                                     "\"Soße\nund Fuß\";%2;Alltag %3;Frau Weiß\r\n")
+                          .arg(i)
+                          .arg(i < 15 ? QStringLiteral("%1-%2").arg(i).arg(i + 1) : QStringLiteral("15"))
+                          .arg(i % 3)
+                          .toUtf8();
+        tabelle = Ablegen(QStringLiteral("lehrerfragen.csv"), eigene);
+    }
+    QFile quelle(tabelle);
+    ASSERT_TRUE(quelle.open(QIODevice::ReadOnly));
+    const QByteArray original = quelle.readAll();
+
+    const QString fragen = ordner_.filePath(QStringLiteral("lehrerfragen.txt"));
+    const QString zurueck = ordner_.filePath(QStringLiteral("zurueck.csv"));
+    const Lauf lauf = Starten({QStringLiteral("--json"), QStringLiteral("--speichern"), fragen, QStringLiteral("--csv"),
+                               zurueck, tabelle});
+    EXPECT_EQ(lauf.Rueckgabe, 0) << lauf.Ausgabe.toStdString();
+    const QJsonObject t = lauf.Json().value(QStringLiteral("tabelle")).toObject();
+    EXPECT_TRUE(t.value(QStringLiteral("fehler")).toArray().isEmpty()) << lauf.Ausgabe.toStdString();
+    EXPECT_TRUE(t.value(QStringLiteral("ersetzungen")).toArray().isEmpty()) << lauf.Ausgabe.toStdString();
+
+    QFile datei(fragen);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    test::Ladung spiel;
+    EXPECT_FALSE(spiel.Laden(datei.readAll()));
+    EXPECT_TRUE(spiel.dialoge.Texte().isEmpty()) << spiel.dialoge.Texte().join(u'\n').toStdString();
+    const std::vector<QStringList> zellen = pruefer::CsvZellen(original);
+    EXPECT_EQ(spiel.bestand.Fragenzahl, static_cast<qint32>(zellen.size()) - 1);
+
+    QFile wieder(zurueck);
+    ASSERT_TRUE(wieder.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pruefer::CsvZellen(wieder.readAll()), zellen);
+}
+
+// Rows that cannot be converted are named, and nothing is written unless asked for.
+TEST_F(Fragenpruefer, TabelleMitFehlernWirdNurMitTrotzdemGeschrieben)
+{
+    const QString tabelle = Ablegen(QStringLiteral("klasse.csv"),
+                                    "Frage;Richtig;Falsch 1;Falsch 2;Falsch 3;Stufe\r\n"
+                                    "Gute Frage?;a;b;c;d;1-15\r\n"
+                                    "Schlechte Frage?;a;b;c;d;16\r\n");
+    const QString ziel = ordner_.filePath(QStringLiteral("klasse.txt"));
+    Lauf lauf = Starten({QStringLiteral("--speichern"), ziel, tabelle});
+    EXPECT_EQ(lauf.Rueckgabe, 3);
+    EXPECT_TRUE(lauf.Ausgabe.contains(QStringLiteral("  - Zeile 3: „16“ in der Spalte „Stufe“ ist keine Stufe")))
+        << lauf.Ausgabe.toStdString();
+    EXPECT_TRUE(lauf.Ausgabe.contains(QStringLiteral("Es wird nichts geschrieben.")));
+    EXPECT_FALSE(QFileInfo::exists(ziel));
+
+    lauf = Starten({QStringLiteral("--trotzdem"), QStringLiteral("--speichern"), ziel, tabelle});
+    EXPECT_EQ(lauf.Rueckgabe, 0);
+    QFile datei(ziel);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(datei.readAll().startsWith("[Thema]\r\nThema=klasse\r\nFragen=1\r\n"));
+}
+
+// The printable overview carries the chart with empty steps marked and the answer key.
+TEST_F(Fragenpruefer, UebersichtZumAusdrucken)
+{
+    QString text = Spielreihe();
+    text.replace(QStringLiteral("Min=2000\nMax=2000"), QStringLiteral("Min=1000000\nMax=2000"));
+    text.replace(QStringLiteral("Antwort_1=1a\nAntwort_2=0b"), QStringLiteral("Antwort_1=0<a>\nAntwort_2=1b & c"));
+    const QString ziel = ordner_.filePath(QStringLiteral("uebersicht.html"));
+    const Lauf lauf = Starten({QStringLiteral("--html"), ziel, Ablegen(QStringLiteral("reihe.txt"), Datei(text))});
+    EXPECT_EQ(lauf.Rueckgabe, 0);
+    QFile datei(ziel);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(datei.readAll());
+    EXPECT_TRUE(html.contains(QStringLiteral("<h1>Reihe</h1>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("@page { size: A4;")));
+    EXPECT_FALSE(html.contains(QStringLiteral("src=")) || html.contains(QStringLiteral("href=")));
+    EXPECT_EQ(html.count(QStringLiteral("keine Frage – ein Spiel endet hier")), 1);
+    EXPECT_TRUE(html.contains(QStringLiteral("<tr class=\"leer\"><td class=\"nr\">7.</td>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<li><span class=\"b\">A</span>&lt;a&gt;</li>\n"
+                                             "<li class=\"richtig\"><span class=\"b\">B</span>b &amp; c</li>")));
+}
+
+}  // namespace
+}  // namespace quivora
