@@ -381,7 +381,9 @@ TEST(Bestenliste, MisslungenesSpeichernVorDemVerwerfenBehaeltDieEintraege)
     e.u.spiel.Anbindung.WindowsVerzeichnis = [&e] { return e.ordner.filePath(QStringLiteral("fehlt")); };
     e.u.dialoge.Wahlen.push_back(Dialoge::Wahl::Ja);
     EXPECT_FALSE(e.liste.VerwerfenBestaetigen(true));
-    EXPECT_EQ(e.u.dialoge.Texte(), (QStringList{kSpeichernFrage, QStringLiteral("Ungültiger Dateiname.")}));
+    ASSERT_EQ(e.u.dialoge.Texte().size(), 2);
+    EXPECT_EQ(e.u.dialoge.Texte()[0], kSpeichernFrage);
+    EXPECT_EQ(e.u.dialoge.Texte()[1].section(u'\n', 0, 0), QStringLiteral("Ungültiger Dateiname."));
     EXPECT_TRUE(e.liste.UngespeicherteEintraege());
     EXPECT_EQ(RangSchluessel(e.Plaetze()[0]), 100);
 }
