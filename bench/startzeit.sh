@@ -31,7 +31,7 @@ command -v Xvfb >/dev/null || { echo "Xvfb fehlt (Paket xvfb)" >&2; exit 1; }
 ARBEIT="$(mktemp -d)"
 XVFB_PID=""
 aufraeumen() {
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  xvfb_beenden
   rm -rf "$ARBEIT"
 }
 trap aufraeumen EXIT
@@ -39,7 +39,7 @@ export HOME="$ARBEIT/home" XDG_CONFIG_HOME="$ARBEIT/config"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME"
 unset QT_QPA_PLATFORM
 
-# Xvfb on the first free display from 80 on.
+# Xvfb on a free display.
 source tools/xvfb.sh
 xvfb_display_starten 80 "$SCHIRM" || { echo "kein Xvfb-Display" >&2; exit 1; }
 

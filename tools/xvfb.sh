@@ -1,22 +1,36 @@
 # Sourced by scripts that need an X display of their own.
-# xvfb_display_starten ERSTE [SCHIRM]: starts Xvfb (SCHIRM, default 1024x768x24) on the first
-# free display number from ERSTE to 99, exports DISPLAY and sets XVFB_PID; returns 1 when
-# none came up.
+# xvfb_display_starten ERSTE [SCHIRM]: starts Xvfb (SCHIRM, default 1024x768x24) on a free
+# display number, exports DISPLAY and sets XVFB_PID; returns 1 when none came up.
+# Xvfb picks the number itself (-displayfd) and names it only once it listens there, so
+# two scripts starting at the same moment, or one starting while another's server is
+# still shutting down, never share a display. ERSTE is kept for the callers; the number
+# is Xvfb's own choice.
 xvfb_display_starten() {
-  local n
+  local nummer_datei n=""
   XVFB_PID=""
-  for n in $(seq "$1" 99); do
-    [ -e "/tmp/.X${n}-lock" ] && continue
-    Xvfb ":$n" -screen 0 "${2:-1024x768x24}" -nolisten tcp >/dev/null 2>&1 &
-    XVFB_PID=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 1 100); do
-      xdpyinfo >/dev/null 2>&1 && return 0
-      kill -0 "$XVFB_PID" 2>/dev/null || break
-      sleep 0.05
-    done
-    kill "$XVFB_PID" 2>/dev/null || true
-    XVFB_PID=""
+  nummer_datei="$(mktemp)"
+  Xvfb -displayfd 3 -screen 0 "${2:-1024x768x24}" -nolisten tcp 3>"$nummer_datei" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 1 200); do
+    n="$(head -n 1 "$nummer_datei" 2>/dev/null || true)"
+    if [ -n "$n" ]; then
+      export DISPLAY=":$n"
+      xdpyinfo >/dev/null 2>&1 && { rm -f "$nummer_datei"; return 0; }
+    fi
+    kill -0 "$XVFB_PID" 2>/dev/null || break
+    sleep 0.05
   done
+  rm -f "$nummer_datei"
+  kill "$XVFB_PID" 2>/dev/null || true
+  XVFB_PID=""
   return 1
+}
+
+# Stops the Xvfb of xvfb_display_starten and waits until it is gone.
+xvfb_beenden() {
+  if [ -n "${XVFB_PID:-}" ]; then
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=""
+  fi
 }

@@ -21,7 +21,7 @@ LETZTER_SCHUSS=""
 
 aufraeumen() {
   [ -n "$SPIEL_PID" ] && kill "$SPIEL_PID" 2>/dev/null || true
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  xvfb_beenden
   rm -rf "$ARBEIT"
 }
 trap aufraeumen EXIT
@@ -32,7 +32,7 @@ fehlschlag() {
   exit 1
 }
 
-# Starts Xvfb on the first free display number from 70 on; $1: the screen, default 1024x768x24.
+# Starts Xvfb on a free display; $1: the screen, default 1024x768x24.
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xvfb.sh"
 xvfb_starten() {
   xvfb_display_starten 70 "${1:-1024x768x24}" || fehlschlag "kein Xvfb-Display"
