@@ -2,9 +2,9 @@
 
 #include "game/Menuebefehle.h"
 #include "game/Spiel.h"
-#include "questions/Win1252.h"
 #include "shell/Abgleich.h"
 #include "shell/Plattform.h"
+#include "shell/Schreibgrenze.h"
 #include "shell/Spielflaeche.h"
 #include "shell/Tastatur.h"
 #include "shell/Tastenspiel.h"
@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QToolTip>
 #include <QValidator>
 #include <QWindow>
 
@@ -31,92 +30,6 @@
 
 namespace quivora {
 namespace {
-
-// The typing limit of an edit field, for typing and pasting alike: what is inserted is
-// cut so that the text stays within the limit, but a longer text set by the program
-// (the name prompt) is shown whole and may be shortened. Characters that the list file's
-// Windows-1252 cannot hold are left out, with a short hint at the field.
-class Schreibgrenze : public QValidator {
-public:
-    explicit Schreibgrenze(QLineEdit* feld) : QValidator(feld), feld_(feld)
-    {
-        connect(feld, &QLineEdit::textChanged, this, [this](const QString& text) { bisher_ = text; });
-    }
-    int Grenze = 0;  // 0 = none
-
-    // Sets the program's own text, which neither limit touches.
-    void TextSetzen(const QString& text)
-    {
-        vomProgramm_ = true;
-        feld_->setText(text);
-        vomProgramm_ = false;
-    }
-
-    // Called with the text as it would be after the change, before the field takes it;
-    // pos is the cursor after the change, at the end of what was inserted.
-    State validate(QString& eingabe, int& pos) const override
-    {
-        if (vomProgramm_)
-            return Acceptable;
-        // The change as prefix + inserted + suffix, the suffix being what follows the cursor.
-        const qsizetype nachher = eingabe.size() - pos;
-        if (pos < 0 || nachher < 0 || nachher > bisher_.size())
-            return Acceptable;
-        qsizetype vorher = 0;
-        const qsizetype vorherMax = std::min<qsizetype>(pos, bisher_.size() - nachher);
-        while (vorher < vorherMax && eingabe[vorher] == bisher_[vorher])
-            ++vorher;
-        QString eingefuegt = eingabe.mid(vorher, pos - vorher);
-        const qsizetype laenge = eingefuegt.size();
-        eingefuegt.removeIf([](QChar c) { return c.isSurrogate() || !Win1252Darstellbar(QString(c)); });
-        if (eingefuegt.size() < laenge)
-            QToolTip::showText(feld_->mapToGlobal(QPoint(0, feld_->height())),
-                               QStringLiteral("Dieses Zeichen kann die Bestenliste nicht speichern."), feld_);
-        if (Grenze > 0)
-            eingefuegt.truncate(std::max<qsizetype>(0, Grenze - vorher - nachher));
-        if (eingefuegt.isEmpty() && laenge > 0 && vorher + nachher == bisher_.size())
-            return Invalid;  // nothing of it may go in, and nothing was replaced
-        eingabe = eingabe.left(vorher) + eingefuegt + eingabe.right(nachher);
-        pos = static_cast<int>(vorher + eingefuegt.size());
-        return Acceptable;
-    }
-
-private:
-    QLineEdit* feld_;
-    QString bisher_;  // the text the field holds
-    bool vomProgramm_ = false;
-};
-
-// The key code that the handlers know (the Windows virtual key), 0 for keys they never see.
-int VirtuelleTaste(const QKeyEvent& taste)
-{
-    const int k = taste.key();
-    switch (k) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    default: break;
-    }
-    if ((k >= Qt::Key_0 && k <= Qt::Key_9) || (k >= Qt::Key_A && k <= Qt::Key_Z))
-        return k;
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F12)
-        return 112 + (k - Qt::Key_F1);
-    return 0;
-}
 
 void TextfarbeAngleichen(QWidget* w, const Schrift& schrift)
 {

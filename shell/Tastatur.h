@@ -3,6 +3,7 @@
 // Keyboard aids of the game window: push buttons that show when they have the focus,
 // and a filter that drops auto-repeated key presses.
 
+#include <QKeyEvent>
 #include <QObject>
 #include <QPointer>
 #include <QPushButton>
@@ -39,5 +40,8 @@ private:
     bool Betrifft(const QWidget* w) const;
     QPointer<QWidget> fenster_;
 };
+
+// The key code that the handlers know (the Windows virtual key), 0 for keys they never see.
+int VirtuelleTaste(const QKeyEvent& taste);
 
 }  // namespace quivora
