@@ -144,6 +144,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     OhneUmbruch umbruch;
     Designer designer(form, bestand, dialoge, ziel, umbruch);
     designer.Zustand.FragenNummer = 1;
+    // The designer always shows a question before any command, as its window does on
+    // activation; the import first takes over what is shown.
+    designer.EditorFuellen(1);
 
     bool abgebrochen = false;
     try {
