@@ -34,8 +34,10 @@ fehlschlag() {
 
 # Starts Xvfb on a free display; $1: the screen, default 1024x768x24.
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xvfb.sh"
+XVFB_SCHIRM=""
 xvfb_starten() {
-  xvfb_display_starten 70 "${1:-1024x768x24}" || fehlschlag "kein Xvfb-Display"
+  XVFB_SCHIRM="${1:-1024x768x24}"
+  xvfb_display_starten 70 "$XVFB_SCHIRM" || fehlschlag "kein Xvfb-Display"
 }
 
 # Starts the game with the given switches and waits for its window; sets FENSTER,
@@ -44,10 +46,23 @@ spiel_starten() {
   "$QUIVORA" "$@" >"$ARBEIT/spiel.log" 2>&1 &
   SPIEL_PID=$!
   FENSTER=""
+  local neu_versucht=0
   for _ in $(seq 1 200); do
     FENSTER="$(xdotool search --onlyvisible --name '^Quivora$' 2>/dev/null | head -n 1 || true)"
     [ -n "$FENSTER" ] && break
-    kill -0 "$SPIEL_PID" 2>/dev/null || fehlschlag "das Spiel hat sich beendet: $(cat "$ARBEIT/spiel.log")"
+    if ! kill -0 "$SPIEL_PID" 2>/dev/null; then
+      # A display that went away under the game is the test machine's fault, not the
+      # game's: start a new Xvfb and the game once more.
+      if [ $neu_versucht = 0 ] && grep -q "could not connect to display" "$ARBEIT/spiel.log"; then
+        neu_versucht=1
+        xvfb_beenden
+        xvfb_starten "$XVFB_SCHIRM"
+        "$QUIVORA" "$@" >"$ARBEIT/spiel.log" 2>&1 &
+        SPIEL_PID=$!
+        continue
+      fi
+      fehlschlag "das Spiel hat sich beendet: $(cat "$ARBEIT/spiel.log")"
+    fi
     sleep 0.05
   done
   [ -n "$FENSTER" ] || fehlschlag "kein Spielfenster"
