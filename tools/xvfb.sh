@@ -5,11 +5,15 @@
 # two scripts starting at the same moment, or one starting while another's server is
 # still shutting down, never share a display. ERSTE is kept for the callers; the number
 # is Xvfb's own choice.
+# -noreset: by default Xvfb resets itself whenever its last client leaves, and a client
+# that connects during that reset is refused ("could not connect to display"); between
+# two short clients, say xdotool and the game starting, that happened about one time in
+# seven. A test's server has no reason to reset.
 xvfb_display_starten() {
   local nummer_datei n=""
   XVFB_PID=""
   nummer_datei="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 "${2:-1024x768x24}" -nolisten tcp 3>"$nummer_datei" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${2:-1024x768x24}" -nolisten tcp -noreset 3>"$nummer_datei" >/dev/null 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 1 200); do
     n="$(head -n 1 "$nummer_datei" 2>/dev/null || true)"

@@ -77,15 +77,11 @@ spielen() {
   # Only a name: the dialog must already be in the folder of the bundled questions.
   tippen "Allgemeinwissen.txt"
   taste Return
-  local grenze=$(( $(date +%s) + 5 ))
-  while [ -n "$(xdotool search --onlyvisible --name '^Öffnen$' 2>/dev/null || true)" ]; do
-    [ "$(date +%s)" -ge "$grenze" ] && fehlschlag "das Öffnen-Fenster beginnt nicht bei den mitgelieferten Fragen"
-    sleep 0.1
-  done
+  warte_bis_fenster_weg '^Öffnen$' 5 "das Öffnen-Fenster beginnt nicht bei den mitgelieferten Fragen"
   FENSTER="$(warte_auf_fenster '^Quivora$' 10)"
   ursprung_finden
   # The title strip shows the file's title.
-  grenze=$(( $(date +%s) + 5 ))
+  local grenze=$(( $(date +%s) + 5 ))
   until [ "$(dunkle_pixel 21 115 582 18)" -ge 20 ]; do
     [ "$(date +%s)" -ge "$grenze" ] && fehlschlag "die Titelzeile zeigt keinen Titel"
     sleep 0.1

@@ -15,26 +15,6 @@ warte_bis_nicht_farbe() {
   done
 }
 
-# Waits until no visible window has the title $1 but the one with id $2 (empty: none),
-# and a further one has it; prints that one's id.
-warte_auf_weiteres_fenster() {
-  local id="" grenze=$(( $(date +%s) + ${3:-10} ))
-  while :; do
-    id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -v -x "${2:-x}" | head -n 1 || true)"
-    [ -n "$id" ] && break
-    [ "$(date +%s)" -ge "$grenze" ] && fehlschlag "kein weiteres Fenster '$1'"
-    sleep 0.1
-  done
-  echo "$id"
-}
-
-warte_bis_fenster_weg() {
-  local grenze=$(( $(date +%s) + ${2:-10} ))
-  while xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
-    [ "$(date +%s)" -ge "$grenze" ] && fehlschlag "das Fenster '$1' bleibt"
-    sleep 0.1
-  done
-}
 
 FOKUSRAHMEN="255,128,0"
 
@@ -100,7 +80,7 @@ taste Return
 menuebefehl 1 2
 BOX="$(warte_auf_fenster '^Bestätigen$' 5)"
 taste Return
-warte_auf_weiteres_fenster '^Bestätigen$' "$BOX" 5 >/dev/null
+warte_auf_fenster '^Bestätigen$' 5 "$BOX" >/dev/null
 schuss speichern_fragen
 taste Escape
 warte_bis_fenster_weg '^Bestätigen$' 5

@@ -34,10 +34,8 @@ fehlschlag() {
 
 # Starts Xvfb on a free display; $1: the screen, default 1024x768x24.
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xvfb.sh"
-XVFB_SCHIRM=""
 xvfb_starten() {
-  XVFB_SCHIRM="${1:-1024x768x24}"
-  xvfb_display_starten 70 "$XVFB_SCHIRM" || fehlschlag "kein Xvfb-Display"
+  xvfb_display_starten 70 "${1:-1024x768x24}" || fehlschlag "kein Xvfb-Display"
 }
 
 # Starts the game with the given switches and waits for its window; sets FENSTER,
@@ -46,23 +44,10 @@ spiel_starten() {
   "$QUIVORA" "$@" >"$ARBEIT/spiel.log" 2>&1 &
   SPIEL_PID=$!
   FENSTER=""
-  local neu_versucht=0
   for _ in $(seq 1 200); do
     FENSTER="$(xdotool search --onlyvisible --name '^Quivora$' 2>/dev/null | head -n 1 || true)"
     [ -n "$FENSTER" ] && break
-    if ! kill -0 "$SPIEL_PID" 2>/dev/null; then
-      # A display that went away under the game is the test machine's fault, not the
-      # game's: start a new Xvfb and the game once more.
-      if [ $neu_versucht = 0 ] && grep -q "could not connect to display" "$ARBEIT/spiel.log"; then
-        neu_versucht=1
-        xvfb_beenden
-        xvfb_starten "$XVFB_SCHIRM"
-        "$QUIVORA" "$@" >"$ARBEIT/spiel.log" 2>&1 &
-        SPIEL_PID=$!
-        continue
-      fi
-      fehlschlag "das Spiel hat sich beendet: $(cat "$ARBEIT/spiel.log")"
-    fi
+    kill -0 "$SPIEL_PID" 2>/dev/null || fehlschlag "das Spiel hat sich beendet: $(cat "$ARBEIT/spiel.log")"
     sleep 0.05
   done
   [ -n "$FENSTER" ] || fehlschlag "kein Spielfenster"
@@ -215,16 +200,31 @@ menuebefehl() {
   sleep 0.4
 }
 
-# Waits for a top-level window whose title matches $1 and prints its id.
+# Waits for a top-level window whose title matches $1 (other than the window $3, when
+# given) and prints its id; $2: the seconds to wait, default 10. Fails at once, with the
+# game's output, when the game has ended meanwhile.
 warte_auf_fenster() {
   local id="" grenze=$(( $(date +%s) + ${2:-10} ))
-  while [ -z "$id" ]; do
-    id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)"
+  while :; do
+    id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -v -x "${3:-x}" | head -n 1 || true)"
     [ -n "$id" ] && break
+    if [ -n "$SPIEL_PID" ] && ! kill -0 "$SPIEL_PID" 2>/dev/null; then
+      fehlschlag "das Spiel hat sich beendet, bevor das Fenster '$1' erschien: $(cat "$ARBEIT/spiel.log")"
+    fi
     [ "$(date +%s)" -ge "$grenze" ] && fehlschlag "kein Fenster '$1'"
     sleep 0.1
   done
   echo "$id"
+}
+
+# Waits until no window whose title matches $1 is shown; $2: the seconds, default 10;
+# $3: what the failure says, by default that the window stays.
+warte_bis_fenster_weg() {
+  local grenze=$(( $(date +%s) + ${2:-10} ))
+  while xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
+    [ "$(date +%s)" -ge "$grenze" ] && fehlschlag "${3:-das Fenster '$1' bleibt}"
+    sleep 0.1
+  done
 }
 
 spiel_beendet_abwarten() {
