@@ -241,6 +241,11 @@ void Form2Fenster::AnforderungenErfuellen()
 
 QStringList Form2Fenster::Umbrechen(const Feld& feld, const QString& zeile) const
 {
+    return Feldumbruch().Umbrechen(feld, zeile);
+}
+
+QStringList Feldumbruch::Umbrechen(const Feld& feld, const QString& zeile) const
+{
     // The field's own layout: its font, its width less the text margins, breaking at
     // word boundaries and inside words that are wider than the field.
     if (zeile.isEmpty())
@@ -249,7 +254,7 @@ QStringList Form2Fenster::Umbrechen(const Feld& feld, const QString& zeile) cons
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
-    const qreal breite = feld.Width - 2 * kTextrand;
+    const qreal breite = feld.Width - 2 * Form2Fenster::kTextrand;
     QStringList teile;
     layout.beginLayout();
     for (QTextLine linie = layout.createLine(); linie.isValid(); linie = layout.createLine()) {

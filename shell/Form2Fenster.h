@@ -24,6 +24,13 @@ class Designer;
 class Dialoge;
 class Drehknopfwidget;
 
+// How the designer's text fields break lines: each field's font and width, without a
+// window; the logic uses it before the designer window exists.
+class Feldumbruch : public ZeilenQuelle {
+public:
+    QStringList Umbrechen(const Feld& feld, const QString& zeile) const override;
+};
+
 // The designer window TForm2. Draws its model after every event: the labels on the
 // silver background, the windowed controls above them and the menu bar. Every event
 // first copies what the user typed or picked into the model, then runs the handler,

@@ -33,7 +33,7 @@ Programm::Programm(QStringList parameter, Dialoge* dialoge)
     };
 
     spielfenster_ = std::make_unique<Form1Fenster>(form1_, spiel_, menue_, bestenliste_, dialoge_);
-    // The artwork of the first frame is painted while the designer is set up.
+    // The artwork of the first frame is painted while the rest is set up.
     spielfenster_->ErstesBildVorbereiten(Spiel::VollbildVerlangt(spiel_.Parameter()));
     qtDialoge_.StandardfensterSetzen(spielfenster_.get());
     qtDialoge_.VorDemZeigen = [this] { spielfenster_->Darstellen(); };
@@ -49,35 +49,44 @@ Programm::Programm(QStringList parameter, Dialoge* dialoge)
 Programm::~Programm() = default;
 
 // ---- The question designer --------------------------------------------------------
-// Created hidden right after the game window; its creation handler runs at once.
+// The logic is set up with the game and its creation handler runs at once; its window
+// is built only when first needed and then draws the model as it stands.
 void Programm::DesignerErstellen()
 {
-    designerfenster_ = std::make_unique<Form2Fenster>(form2_, dialoge_);
-    designer_ = std::make_unique<Designer>(form2_, bestand_, dialoge_, spiel_, *designerfenster_);
-    designerfenster_->DesignerSetzen(*designer_);
+    designer_ = std::make_unique<Designer>(form2_, bestand_, dialoge_, spiel_, umbruch_);
     designer_->FormCreate();
 
     designer_->SpielZeigen = [this] {
         // The confirmation box has just closed: the designer becomes the active window
         // again before the game window follows it, so that the game window's activation
         // comes from the designer and runs the start sequence.
-        designerfenster_->activateWindow();
+        Designerfenster().activateWindow();
         form1_.FensterSichtbar = true;
         spielfenster_->Zeichnen();
     };
-    spielfenster_->DesignerfensterSetzen(designerfenster_.get());
     spiel_.Anbindung.DesignerOeffnen = [this] {
         // The game window goes first, then the designer takes its place.
         spielfenster_->Zeichnen();
-        designerfenster_->Oeffnen();
+        Designerfenster().Oeffnen();
     };
     spiel_.Anbindung.DesignerZuruecksetzen = [this] { designer_->Zuruecksetzen(); };
     // A box opened by a designer command shows the designer as it stands.
     qtDialoge_.VorDemZeigen = [this, spiel = qtDialoge_.VorDemZeigen] {
         if (spiel)
             spiel();
-        designerfenster_->Darstellen();
+        if (designerfenster_)
+            designerfenster_->Darstellen();
     };
+}
+
+Form2Fenster& Programm::Designerfenster()
+{
+    if (!designerfenster_) {
+        designerfenster_ = std::make_unique<Form2Fenster>(form2_, dialoge_);
+        designerfenster_->DesignerSetzen(*designer_);
+        spielfenster_->DesignerfensterSetzen(designerfenster_.get());
+    }
+    return *designerfenster_;
 }
 // ------------------------------------------------------------------------------------
 

@@ -37,7 +37,8 @@ public:
     void Starten();
 
     Form1Fenster& Spielfenster() { return *spielfenster_; }
-    Form2Fenster& Designerfenster() { return *designerfenster_; }
+    // The designer window, created on first use: a start that only plays never builds it.
+    Form2Fenster& Designerfenster();
     Form2Modell& Form2() { return form2_; }
     Designer& DesignerLogik() { return *designer_; }
     Form1Modell& Form1() { return form1_; }
@@ -63,6 +64,7 @@ private:
 
     std::unique_ptr<Form1Fenster> spielfenster_;
     Form2Modell form2_;
+    Feldumbruch umbruch_;
     std::unique_ptr<Form2Fenster> designerfenster_;
     std::unique_ptr<Designer> designer_;
 };

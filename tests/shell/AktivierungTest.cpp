@@ -1,8 +1,9 @@
 // When the start sequence runs: on the first showing, on return from the designer,
 // but not after a box or another window over the game, and cancelling its open
-// dialog ends the program.
+// dialog ends the program. The designer window is built only when the designer opens.
 #include "Spielfenster.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 
 namespace quivora::test {
@@ -32,6 +33,15 @@ protected:
     {
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
+    }
+
+    // The designer's top-level window, if one has been built.
+    static QWidget* GebautesDesignerfenster()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("Form2"))
+                return w;
+        return nullptr;
     }
 
     Form1Fenster& Fenster() { return programm_->Spielfenster(); }
@@ -72,9 +82,11 @@ TEST_F(AktivierungTest, RueckkehrVomDesignerStartetNeu)
     programm_->Starten();
     ASSERT_TRUE(QTest::qWaitFor([this] { return OeffnenGezeigt() == 1; }, 5000));
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Fenster()));
+    EXPECT_EQ(GebautesDesignerfenster(), nullptr) << "a start that only plays builds no designer window";
 
     Fenster().Ereignis([this] { programm_->SpielLogik().Fragendateibearbeiten1Click(); });
     EXPECT_FALSE(Fenster().isVisible()) << "the designer takes the game window's place";
+    EXPECT_EQ(GebautesDesignerfenster(), &programm_->Designerfenster());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&programm_->Designerfenster()));
     Abarbeiten();
     EXPECT_EQ(OeffnenGezeigt(), 2) << "only the designer's own open dialog";
