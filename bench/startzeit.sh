@@ -35,7 +35,7 @@ aufraeumen() {
   rm -rf "$ARBEIT"
 }
 trap aufraeumen EXIT
-export HOME="$ARBEIT/home" XDG_CONFIG_HOME="$ARBEIT/config"
+export HOME="$ARBEIT/home" XDG_CONFIG_HOME="$ARBEIT/config" XDG_CACHE_HOME="$ARBEIT/cache"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME"
 unset QT_QPA_PLATFORM
 

@@ -1,9 +1,11 @@
 #include "shell/Plattform.h"
 
+#include "shell/Bildablage.h"
 #include "shell/Kunstwerk.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -40,10 +42,8 @@ void AnwendungEinrichten()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Quivora"));
     // The desktop entry's name ties the running window to its menu entry and icon (on
-    // Wayland the window has no other link to it); the installed icon is the window's
-    // icon too, the painted one stands in where the program is not installed.
+    // Wayland the window has no other link to it).
     QGuiApplication::setDesktopFileName(QStringLiteral("de.quivora.Quivora"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("quivora"), kunst::Programmsymbol()));
     SchriftersatzEinrichten();
     auto* uebersetzer = new QTranslator(qApp);
     if (uebersetzer->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -51,6 +51,25 @@ void AnwendungEinrichten()
         QCoreApplication::installTranslator(uebersetzer);
     else
         delete uebersetzer;
+}
+
+void ProgrammsymbolSetzen()
+{
+    // The installed icon, or the painted one where the program is not installed.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("quivora"), kunst::Programmsymbol()));
+}
+
+void BildablageEinrichten()
+{
+    const QString ordner = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (ordner.isEmpty())
+        return;
+    // A new build or installation has another size or date, and so paints anew.
+    const QFileInfo programm(QCoreApplication::applicationFilePath());
+    const QByteArray kennung = QByteArray::number(programm.size()) + ' '
+                               + QByteArray::number(programm.lastModified().toMSecsSinceEpoch()) + ' '
+                               + QByteArrayLiteral(QUIVORA_VERSION);
+    Bildablage::ProgrammweitSetzen(std::make_unique<Bildablage>(ordner + QStringLiteral("/bilder"), kennung));
 }
 
 void SchriftersatzEinrichten()

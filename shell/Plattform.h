@@ -9,9 +9,17 @@
 namespace quivora {
 
 // Application-wide set-up, once after the QApplication exists: the program's name
-// (its configuration folder), its icon, the font substitutes and German texts in
-// Qt's own dialogs.
+// (its configuration folder), the font substitutes and German texts in Qt's own dialogs.
 void AnwendungEinrichten();
+
+// The program's icon for every window. Looking it up among the installed icons and
+// painting the stand-in cost more than the rest of the start together, so the game sets
+// it once its first frame is on the screen.
+void ProgrammsymbolSetzen();
+
+// The store of painted pictures in the user's cache folder, for the program only (the
+// tests paint every time).
+void BildablageEinrichten();
 
 // Font faces of the program mapped to the metric-compatible faces installed here,
 // also for fonts that Qt builds itself (menus, dialogs). Call once after the

@@ -1,11 +1,13 @@
 #include "shell/Programm.h"
 
 #include "shell/Form1Fenster.h"
+#include "shell/NachErstemBild.h"
 #include "shell/Plattform.h"
 #include "shell/Spielflaeche.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTimer>
 
 #include <functional>
 
@@ -90,6 +92,11 @@ Form2Fenster& Programm::Designerfenster()
 }
 // ------------------------------------------------------------------------------------
 
-void Programm::Starten() { spielfenster_->Zeigen(Spiel::VollbildVerlangt(spiel_.Parameter())); }
+void Programm::Starten()
+{
+    // After the first frame, and after what the start has queued up to then.
+    new NachErstemBild(*spielfenster_, [] { QTimer::singleShot(0, ProgrammsymbolSetzen); }, spielfenster_.get());
+    spielfenster_->Zeigen(Spiel::VollbildVerlangt(spiel_.Parameter()));
+}
 
 }  // namespace quivora

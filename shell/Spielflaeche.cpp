@@ -1,6 +1,7 @@
 #include "shell/Spielflaeche.h"
 
 #include "shell/Abgleich.h"
+#include "shell/Bildablage.h"
 #include "shell/Kunstwerk.h"
 #include "shell/Plattform.h"
 
@@ -203,6 +204,32 @@ void Spielflaeche::resizeEvent(QResizeEvent* ereignis)
 }
 
 QImage Spielflaeche::GrundMalen(const Grundschluessel& schluessel)
+{
+    // Painted once per size and kept in the program's picture store, where it has one.
+    const Bildablage* ablage = Bildablage::Programmweit();
+    const QString name = QStringLiteral("grund-%1x%2-%3-%4_%5_%6_%7")
+                             .arg(schluessel.groesse.width())
+                             .arg(schluessel.groesse.height())
+                             .arg(qRound(schluessel.pixelverhaeltnis * 1000))
+                             .arg(schluessel.bild.x())
+                             .arg(schluessel.bild.y())
+                             .arg(schluessel.bild.width())
+                             .arg(schluessel.bild.height());
+    const QSize pixel = (QSizeF(schluessel.groesse) * schluessel.pixelverhaeltnis).toSize();
+    if (ablage) {
+        QImage gespeichert = ablage->Laden(name);
+        if (gespeichert.size() == pixel) {
+            gespeichert.setDevicePixelRatio(schluessel.pixelverhaeltnis);
+            return gespeichert;
+        }
+    }
+    QImage grund = GrundNeuMalen(schluessel);
+    if (ablage)
+        ablage->Ablegen(name, grund);
+    return grund;
+}
+
+QImage Spielflaeche::GrundNeuMalen(const Grundschluessel& schluessel)
 {
     const qreal d = schluessel.pixelverhaeltnis;
     const Massstab massstab = Massstab::Einpassen(schluessel.groesse, kModellgroesse);

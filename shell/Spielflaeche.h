@@ -78,8 +78,11 @@ private:
         bool operator==(const Grundschluessel&) const = default;
     };
     Grundschluessel SchluesselFuer(QSize groesse, qreal pixelverhaeltnis) const;
-    // Safe on any thread: touches nothing of the widget or the model.
+    // Safe on any thread: touches nothing of the widget or the model. GrundMalen reads
+    // the picture from the program's picture store when it holds it, else paints it
+    // (GrundNeuMalen) and stores it there.
     static QImage GrundMalen(const Grundschluessel& schluessel);
+    static QImage GrundNeuMalen(const Grundschluessel& schluessel);
     // The painted controls over the ground, in stacking order.
     void Malen(QPainter& maler) const;
 

@@ -9,11 +9,12 @@ int main(int argc, char** argv)
 {
     QApplication anwendung(argc, argv);
     quivora::AnwendungEinrichten();
+    quivora::BildablageEinrichten();
     quivora::Programm programm(QApplication::arguments().mid(1));
-    // The start sequence, planned when the window is shown, runs before this end.
-    quivora::NachErstemBildBeenden beenden(programm.Spielfenster());
-    if (qEnvironmentVariableIsSet("QUIVORA_BEENDEN_NACH_START"))
-        anwendung.installEventFilter(&beenden);
     programm.Starten();
+    // The start sequence, planned when the window is shown, runs before this end; what
+    // the game does after its first frame (setting its icon) does not.
+    if (qEnvironmentVariableIsSet("QUIVORA_BEENDEN_NACH_START"))
+        quivora::NachErstemBild::Beenden(anwendung, programm.Spielfenster());
     return anwendung.exec();
 }

@@ -14,8 +14,7 @@ int main(int argc, char** argv)
     QMainWindow fenster;
     fenster.setWindowTitle(QStringLiteral("Leerfenster"));
     fenster.resize(800, 600);
-    quivora::NachErstemBildBeenden beenden(fenster);
-    anwendung.installEventFilter(&beenden);
+    quivora::NachErstemBild::Beenden(anwendung, fenster);
     if (anwendung.arguments().contains(QStringLiteral("/V")))
         fenster.showFullScreen();
     else

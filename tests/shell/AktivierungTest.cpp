@@ -1,9 +1,11 @@
 // When the start sequence runs: on the first showing, on return from the designer,
 // but not after a box or another window over the game, and cancelling its open
-// dialog ends the program. The designer window is built only when the designer opens.
+// dialog ends the program. The designer window is built only when the designer opens,
+// and the program's icon is set once the first frame is on the screen.
 #include "Spielfenster.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QSignalSpy>
 
 namespace quivora::test {
@@ -55,12 +57,16 @@ protected:
 TEST_F(AktivierungTest, ErstesZeigenLaedtEinmalUndEinFensterDarueberNichtNochmal)
 {
     dialoge_.Dateien = {datei_, datei_};
+    QApplication::setWindowIcon(QIcon());
     programm_->Starten();
+    EXPECT_TRUE(QApplication::windowIcon().isNull()) << "the icon waits for the first frame";
     ASSERT_TRUE(QTest::qWaitFor([this] { return OeffnenGezeigt() == 1; }, 5000));
     Abarbeiten();
     EXPECT_EQ(OeffnenGezeigt(), 1);
     EXPECT_EQ(programm_->Form1().Titelzeile.Caption, QStringLiteral("Testshow"));
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Fenster()));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::windowIcon().isNull(); }, 5000))
+        << "after its first frame the program has its icon";
 
     // A box or dialog of the program over the game window, then back.
     QWidget kasten;

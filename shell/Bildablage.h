@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <memory>
+
+namespace quivora {
+
+// A folder of painted pictures kept between starts, so that the game's artwork, which
+// costs more to paint than the rest of the start together, is painted once per size and
+// then read back. Each file carries the program's identity (the size and date of its
+// executable, so that a new build never shows an old picture) and a checksum of its
+// pixels: a file that is missing, foreign, truncated or damaged is simply not used, and
+// the picture is painted anew. Safe on any thread: it holds nothing but two texts.
+class Bildablage {
+public:
+    // The newest pictures kept; older ones go when a new one is stored.
+    static constexpr int kBehalten = 4;
+
+    Bildablage(QString ordner, QByteArray kennung);
+
+    // The picture stored under that name, or a null image.
+    QImage Laden(const QString& name) const;
+    // Stores a picture of format RGB32 under that name, whole or not at all; false when
+    // the folder cannot take it (the game then simply paints again next time).
+    bool Ablegen(const QString& name, const QImage& bild) const;
+
+    // The program's store, when the program has set one up; the tests have none, so they
+    // always paint.
+    static const Bildablage* Programmweit();
+    static void ProgrammweitSetzen(std::unique_ptr<Bildablage> ablage);
+
+private:
+    QString Pfad(const QString& name) const;
+    void Aufraeumen() const;
+
+    QString ordner_;
+    QByteArray kennung_;
+};
+
+}  // namespace quivora

@@ -1,0 +1,153 @@
+// The store of painted pictures: what is stored reads back exactly, a file that is not
+// whole or not this program's is never shown, only the newest pictures are kept, and the
+// game screen painted from the store is the one painted afresh.
+#include "Spielfenster.h"
+
+#include "shell/Bildablage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace quivora::test {
+namespace {
+
+QImage Probebild(QSize groesse, QColor farbe)
+{
+    QImage bild(groesse, QImage::Format_RGB32);
+    bild.fill(farbe);
+    QPainter p(&bild);
+    p.setPen(Qt::yellow);
+    p.drawLine(0, 0, groesse.width() - 1, groesse.height() - 1);
+    return bild;
+}
+
+TEST(BildablageTest, EinAbgelegtesBildKommtGleichZurueck)
+{
+    QTemporaryDir ordner;
+    const Bildablage ablage(ordner.filePath(QStringLiteral("neu/bilder")), "1");
+    EXPECT_TRUE(ablage.Laden(QStringLiteral("a")).isNull()) << "nothing stored yet";
+    const QImage bild = Probebild({37, 11}, Qt::darkBlue);  // an odd width: rows without padding
+    ASSERT_TRUE(ablage.Ablegen(QStringLiteral("a"), bild)) << "the folder is created when needed";
+    EXPECT_EQ(ablage.Laden(QStringLiteral("a")), bild);
+    EXPECT_FALSE(ablage.Ablegen(QStringLiteral("b"), bild.convertToFormat(QImage::Format_ARGB32)))
+        << "only the format the game paints in";
+}
+
+TEST(BildablageTest, EineBeschaedigteOderFremdeDateiWirdNichtGezeigt)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("a.bild"));
+    const Bildablage ablage(ordner.path(), "Programm 1");
+    const QImage bild = Probebild({20, 10}, Qt::darkBlue);
+    ASSERT_TRUE(ablage.Ablegen(QStringLiteral("a"), bild));
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray heil = f.readAll();
+    f.close();
+
+    const QByteArray kopf = heil.left(heil.size() - 20 * 10 * 4);
+    const struct {
+        const char* fall;
+        std::function<QByteArray()> inhalt;
+    } faelle[] = {
+        {"leer", [] { return QByteArray(); }},
+        {"abgeschnitten", [&] { return heil.left(heil.size() - 1); }},
+        {"zu lang", [&] { return heil + 'x'; }},
+        {"ein Pixel verfälscht", [&] { QByteArray b = heil; b[b.size() - 7] = char(b[b.size() - 7] ^ 0x10); return b; }},
+        {"fremde Kennung", [&] {
+             const Bildablage fremd(ordner.path(), "Programm 2");
+             fremd.Ablegen(QStringLiteral("a"), bild);
+             QFile g(pfad);
+             g.open(QIODevice::ReadOnly);
+             return g.readAll();
+         }},
+        {"nur der Kopf", [&] { return kopf; }},
+        {"andere Datei", [] { return QByteArray("P6\n20 10\n255\n") + QByteArray(600, '\0'); }},
+    };
+    for (const auto& fall : faelle) {
+        const QByteArray inhalt = fall.inhalt();
+        QFile schreiben(pfad);
+        ASSERT_TRUE(schreiben.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        schreiben.write(inhalt);
+        schreiben.close();
+        EXPECT_TRUE(ablage.Laden(QStringLiteral("a")).isNull()) << fall.fall;
+    }
+}
+
+TEST(BildablageTest, NurDieNeuestenBilderBleiben)
+{
+    QTemporaryDir ordner;
+    const Bildablage ablage(ordner.path(), "1");
+    const int anzahl = Bildablage::kBehalten + 2;
+    for (int i = 0; i < anzahl; ++i) {
+        ASSERT_TRUE(ablage.Ablegen(QString::number(i), Probebild({8, 8}, Qt::red)));
+        // Distinct dates, so that "newest" is well defined.
+        QFile datei(ordner.filePath(QString::number(i) + QStringLiteral(".bild")));
+        ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(datei.setFileTime(QDateTime::currentDateTime().addSecs(i - anzahl), QFileDevice::FileModificationTime));
+    }
+    QStringList erwartet;
+    for (int i = anzahl - Bildablage::kBehalten; i < anzahl; ++i)
+        erwartet << QString::number(i) + QStringLiteral(".bild");
+    ASSERT_TRUE(ablage.Ablegen(QString::number(anzahl - 1), Probebild({8, 8}, Qt::red)));  // tidies up
+    QStringList da = QDir(ordner.path()).entryList(QDir::Files, QDir::Name);
+    std::sort(erwartet.begin(), erwartet.end());
+    EXPECT_EQ(da, erwartet);
+}
+
+// The game screen with the program's store: painted and stored on the first showing,
+// read back afterwards, and the same to the pixel either way.
+class SpielflaecheMitAblageTest : public SpielfensterTest {
+protected:
+    void TearDown() override { Bildablage::ProgrammweitSetzen(nullptr); }
+
+    QImage Boden(QSize groesse)
+    {
+        Flaeche().setFixedSize(groesse);
+        return Bild();
+    }
+};
+
+TEST_F(SpielflaecheMitAblageTest, DerGelieseneBodenIstDerGemalte)
+{
+    const QSize groesse(1000, 700);  // a size the test window has not painted yet
+    const QImage ohne = Boden(groesse);
+
+    QTemporaryDir ordner;
+    Bildablage::ProgrammweitSetzen(std::make_unique<Bildablage>(ordner.path(), "1"));
+    Flaeche().setFixedSize(Spielflaeche::kModellgroesse);
+    Bild();
+    const QImage gemalt = Boden(groesse);
+    const QStringList dateien = QDir(ordner.path()).entryList(QDir::Files);
+    ASSERT_FALSE(dateien.isEmpty()) << "the painted ground is stored";
+    EXPECT_EQ(gemalt, ohne);
+
+    // Read back: a stored ground of another colour shows that the file is what is drawn.
+    QString name;
+    for (const QString& d : dateien)
+        if (d.startsWith(QStringLiteral("grund-1000x700-")))
+            name = d.chopped(5);
+    ASSERT_FALSE(name.isEmpty()) << dateien.join(u' ').toStdString();
+    const QImage gespeichert = Bildablage(ordner.path(), "1").Laden(name);
+    ASSERT_FALSE(gespeichert.isNull());
+    QImage rot = gespeichert;
+    rot.fill(Qt::red);
+    ASSERT_TRUE(Bildablage(ordner.path(), "1").Ablegen(name, rot));
+    Flaeche().setFixedSize(Spielflaeche::kModellgroesse);
+    Bild();
+    const QImage gelesen = Boden(groesse);
+    EXPECT_EQ(gelesen.pixel(2, 2), QColor(Qt::red).rgb()) << "the black margin comes from the stored picture";
+
+    // And the stored picture, put back, gives the painted screen exactly.
+    ASSERT_TRUE(Bildablage(ordner.path(), "1").Ablegen(name, gespeichert));
+    Flaeche().setFixedSize(Spielflaeche::kModellgroesse);
+    Bild();
+    EXPECT_EQ(Boden(groesse), ohne);
+}
+
+}  // namespace
+}  // namespace quivora::test
