@@ -5,20 +5,26 @@
 # until its window's first frame is on the screen (QUIVORA_BEENDEN_NACH_START=1 ends the
 # game right then), against the same time for bench/startzeit/leerfenster. The runs of
 # the two alternate, after one run each to warm the file cache; prints the median and
-# the mean of each and the ratio of the medians. With "vollbild" as the third argument
-# both start full screen (the game with its switch V) on a 1920 x 1080 screen.
+# the mean of each and the ratio of the medians. Further words:
+#   vollbild  both start full screen (the game with its switch V) on a 1920 x 1080 screen;
+#   kalt      every start of the game is its first: its store of painted pictures is
+#             emptied before each run, so the artwork is painted (and stored) each time.
 #
-#   bench/startzeit.sh [build folder, default build] [runs, default 15] [vollbild]
+#   bench/startzeit.sh [build folder, default build] [runs, default 15] [vollbild] [kalt]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BAU="${1:-build}"
 LAEUFE="${2:-15}"
 SCHIRM=1024x768x24
 VOLL=()
-if [ "${3:-}" = vollbild ]; then
-  SCHIRM=1920x1080x24
-  VOLL=(/V)
-fi
+KALT=0
+for wort in "${@:3}"; do
+  case "$wort" in
+    vollbild) SCHIRM=1920x1080x24; VOLL=(/V) ;;
+    kalt) KALT=1 ;;
+    *) echo "unbekannt: $wort" >&2; exit 2 ;;
+  esac
+done
 QUIVORA="$BAU/shell/quivora"
 LEER="$BAU/bench/startzeit/leerfenster"
 FRAGEN="$PWD/assets/Allgemeinwissen.txt"
@@ -58,6 +64,7 @@ einmal "$LEER" "${VOLL[@]}" >/dev/null
 : >"$ARBEIT/quivora"
 : >"$ARBEIT/leer"
 for _ in $(seq 1 "$LAEUFE"); do
+  [ "$KALT" = 1 ] && rm -rf "$XDG_CACHE_HOME"
   einmal "$QUIVORA" "${VOLL[@]}" "/D$FRAGEN" >>"$ARBEIT/quivora"
   einmal "$LEER" "${VOLL[@]}" >>"$ARBEIT/leer"
 done
@@ -70,7 +77,8 @@ kennzahlen() {
 }
 read -r qm qd qmin qmax < <(kennzahlen "$ARBEIT/quivora")
 read -r lm ld lmin lmax < <(kennzahlen "$ARBEIT/leer")
-printf '%-13s %8s %8s %8s %8s   (%s Läufe, ms%s)\n' "" Median Mittel Min Max "$LAEUFE" "${VOLL:+, Vollbild}"
+printf '%-13s %8s %8s %8s %8s   (%s Läufe, ms%s%s)\n' "" Median Mittel Min Max "$LAEUFE" "${VOLL:+, Vollbild}" \
+  "$([ "$KALT" = 1 ] && echo ", jedes Mal erster Start")"
 printf '%-13s %8s %8s %8s %8s\n' quivora "$qm" "$qd" "$qmin" "$qmax"
 printf '%-13s %8s %8s %8s %8s\n' leerfenster "$lm" "$ld" "$lmin" "$lmax"
 awk -v q="$qm" -v l="$lm" 'BEGIN { printf "Verhältnis der Mediane quivora/leerfenster: %.2f\n", q / l }'

@@ -19,6 +19,10 @@
 
 #include <cmath>
 
+#ifdef QUIVORA_MIT_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace quivora {
 namespace {
 
@@ -37,6 +41,17 @@ constexpr auto kVeroeffentlichung = "Dez. 2026";
 const QString kAuswahldatei = QStringLiteral("DURUDOVU.INI");
 
 }  // namespace
+
+std::future<void> SchriftenVorbereiten()
+{
+#ifdef QUIVORA_MIT_FONTCONFIG
+    return std::async(std::launch::async, [] { FcInit(); });
+#else
+    std::promise<void> fertig;
+    fertig.set_value();
+    return fertig.get_future();
+#endif
+}
 
 void AnwendungEinrichten()
 {

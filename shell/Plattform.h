@@ -6,7 +6,15 @@
 #include <QFont>
 #include <QString>
 
+#include <future>
+
 namespace quivora {
+
+// Starts reading the system's font configuration on a thread of its own, before the
+// QApplication exists: on Linux that is most of the work the first text on the screen
+// waits for, and it can run while Qt connects to the display. Wait for the result
+// before the first font is used; without fontconfig it is ready at once.
+std::future<void> SchriftenVorbereiten();
 
 // Application-wide set-up, once after the QApplication exists: the program's name
 // (its configuration folder), the font substitutes and German texts in Qt's own dialogs.

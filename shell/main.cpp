@@ -7,7 +7,9 @@
 
 int main(int argc, char** argv)
 {
+    auto schriften = quivora::SchriftenVorbereiten();
     QApplication anwendung(argc, argv);
+    schriften.wait();
     quivora::AnwendungEinrichten();
     quivora::BildablageEinrichten();
     quivora::Programm programm(QApplication::arguments().mid(1));
