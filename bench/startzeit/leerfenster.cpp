@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QScreen>
 
 int main(int argc, char** argv)
 {
@@ -15,8 +16,13 @@ int main(int argc, char** argv)
     fenster.setWindowTitle(QStringLiteral("Leerfenster"));
     fenster.resize(800, 600);
     quivora::NachErstemBild::Beenden(anwendung, fenster);
-    if (anwendung.arguments().contains(QStringLiteral("/V")))
+    if (anwendung.arguments().contains(QStringLiteral("/V"))) {
+        // The screen's size first, as the game does: without a window manager (Xvfb)
+        // nobody else carries out the full-screen state, and the window would keep its
+        // size.
+        fenster.setGeometry(fenster.screen()->geometry());
         fenster.showFullScreen();
+    }
     else
         fenster.show();
     return anwendung.exec();
