@@ -94,6 +94,10 @@ void Bestenliste::speichern1Click()
 
 void Bestenliste::laden1Click()
 {
+    // The load replaces the list: places not yet saved are asked about first, with a way
+    // back. Without a readable file the load changes nothing, so there is nothing to ask.
+    if (QFileInfo(Dateipfad()).isReadable() && !VerwerfenBestaetigen(true))
+        return;
     if (BestenlisteLaden(Dateipfad(), form_.Gewinnerliste.Items))
         ungespeichert_ = false;
 }

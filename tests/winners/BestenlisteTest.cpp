@@ -373,6 +373,37 @@ TEST(Bestenliste, FragendateiOeffnenLaesstSichZuruecknehmen)
     }
 }
 
+TEST(Bestenliste, LadenFragtBevorEsUngespeicherteEintraegeErsetzt)
+{
+    const struct {
+        const char* name;
+        Dialoge::Wahl antwort;
+        qint64 platz2;  // the key of place 2 afterwards: Ben's 100 or the file's empty place
+        bool ungespeichert;
+    } faelle[] = {
+        {"Ja", Dialoge::Wahl::Ja, 100, false},
+        {"Nein", Dialoge::Wahl::Nein, 0, false},
+        {"Abbrechen", Dialoge::Wahl::Abbrechen, 100, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Umgebung e({QStringLiteral("/B")});
+        e.u.spiel.FormActivate();
+        NameEintragen(e, QStringLiteral("Anna"));
+        e.liste.speichern1Click();
+        e.liste.laden1Click();
+        EXPECT_TRUE(e.u.dialoge.Protokoll.empty()) << "all saved: nothing to ask";
+
+        NameEintragen(e, QStringLiteral("Ben"));
+        e.u.dialoge.Wahlen.push_back(f.antwort);
+        e.liste.laden1Click();
+        EXPECT_EQ(e.u.dialoge.Texte(), QStringList{kSpeichernFrage});
+        EXPECT_EQ(e.u.dialoge.Protokoll.at(0).Art, QStringLiteral("JaNeinAbbrechen"));
+        EXPECT_EQ(RangSchluessel(e.Plaetze()[1]), f.platz2);
+        EXPECT_EQ(e.liste.UngespeicherteEintraege(), f.ungespeichert);
+    }
+}
+
 TEST(Bestenliste, MisslungenesSpeichernVorDemVerwerfenBehaeltDieEintraege)
 {
     Umgebung e({QStringLiteral("/B")});
