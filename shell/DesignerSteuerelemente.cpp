@@ -7,6 +7,7 @@
 #include "shell/Plattform.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -208,6 +209,8 @@ void Form2Fenster::MenueAnlegen()
         befehle_.emplace_back(a, &punkt);
         return a;
     };
+    // The bar reads in the menu font like its drop-down menus, not in the window's own small font.
+    menuBar()->setFont(QApplication::font("QMenu"));
     dateiMenue_ = menuBar()->addMenu(QString());
     dateiMenue_->menuAction()->setObjectName(QStringLiteral("Datei1"));
     befehle_.emplace_back(dateiMenue_->menuAction(), &modell_.Datei1);

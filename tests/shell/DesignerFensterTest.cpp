@@ -16,6 +16,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QAbstractTextDocumentLayout>
@@ -100,6 +102,15 @@ TEST_F(DesignerFensterTest, OeffnetSichAusDemSpielAufFrageEins)
     EXPECT_FALSE(Element("HilfeMemoEdit")->isVisible());
     EXPECT_FALSE(Element("SuchBegriffE")->isVisible());
     EXPECT_FALSE(Element("FragenPointer10")->isVisible());
+}
+
+TEST_F(DesignerFensterTest, MenueleisteSchreibtWieIhreMenues)
+{
+    // As in the game window: the window's own small font stays with the window.
+    const QFontInfo leiste(Fenster().menuBar()->font());
+    const QFontInfo menue(Fenster().menuBar()->actions().at(0)->menu()->font());
+    EXPECT_EQ(leiste.family(), menue.family());
+    EXPECT_EQ(leiste.pixelSize(), menue.pixelSize());
 }
 
 TEST_F(DesignerFensterTest, SteuerelementeStehenAnIhrenPlaetzenUeberDenBeschriftungen)
