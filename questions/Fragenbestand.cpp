@@ -1,5 +1,7 @@
 #include "questions/Fragenbestand.h"
 
+#include <algorithm>
+
 namespace quivora {
 
 Frage LeereFrageBauen()
@@ -17,7 +19,24 @@ Frage LeereFrageBauen()
 
 void ProgrammstartZustand(Fragenbestand& bestand)
 {
-    bestand = Fragenbestand{};
+    // In place: the tables keep their memory, so the program's start does not allocate
+    // and clear them a second time.
+    const Frage leer;
+    bestand.Fragentabelle.resize(kFragenKapazitaet + 1);
+    bestand.Kandidaten.resize(kFragenKapazitaet + 1);
+    bestand.Ablage.resize(kAblagePlaetze);
+    std::fill(bestand.Fragentabelle.begin(), bestand.Fragentabelle.end(), leer);
+    std::fill(bestand.Kandidaten.begin(), bestand.Kandidaten.end(), leer);
+    std::fill(bestand.Ablage.begin(), bestand.Ablage.end(), leer);
+    bestand.AktuelleFrage = leer;
+    bestand.LeereFrage = leer;
+    bestand.Fragenzahl = 0;
+    bestand.UnbenutzteFragen = 0;
+    bestand.KandidatenZahl = 0;
+    bestand.AblageZeiger = 0;
+    bestand.Thema.clear();
+    bestand.Autor.clear();
+    bestand.Fragendatei.clear();
 }
 
 void DesignerErstellregel(Fragenbestand& bestand)
