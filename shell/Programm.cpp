@@ -12,8 +12,9 @@
 #include <functional>
 
 namespace quivora {
-Programm::Programm(QStringList parameter, Dialoge* dialoge)
-    : dialoge_(dialoge ? *dialoge : qtDialoge_),
+Programm::Programm(QStringList parameter, Dialoge* dialoge, Fragenbestand bestand)
+    : bestand_(std::move(bestand)),
+      dialoge_(dialoge ? *dialoge : qtDialoge_),
       spiel_(form1_, bestand_, einstellungen_, zustand_, dialoge_, zufall_, std::move(parameter)),
       menue_(form1_, dialoge_),
       bestenliste_(form1_, bestand_, einstellungen_, zustand_, dialoge_, spiel_)

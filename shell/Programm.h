@@ -26,8 +26,10 @@ class Form1Fenster;
 class Programm {
 public:
     // parameter: the command-line items after the program's name. dialoge: the modal
-    // dialogs to use; nullptr for the Qt dialogs (tests pass scripted ones).
-    explicit Programm(QStringList parameter, Dialoge* dialoge = nullptr);
+    // dialogs to use; nullptr for the Qt dialogs (tests pass scripted ones). bestand:
+    // the question tables, which the program builds on another thread while Qt connects
+    // to the display (a few megabytes whose first writing is a noticeable part of a start).
+    explicit Programm(QStringList parameter, Dialoge* dialoge = nullptr, Fragenbestand bestand = {});
     ~Programm();
     Programm(const Programm&) = delete;
     Programm& operator=(const Programm&) = delete;
