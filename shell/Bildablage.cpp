@@ -1,12 +1,16 @@
 #include "shell/Bildablage.h"
 
+#include "questions/Dateileser.h"
+#include "questions/Dateispeicher.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QIODevice>
 
 #include <cstring>
+#include <memory>
 
 namespace quivora {
 
@@ -14,6 +18,10 @@ namespace {
 
 constexpr char kMagie[8] = {'Q', 'V', 'B', 'I', 'L', 'D', '0', '1'};
 constexpr int kGroessteKante = 16384;
+// The largest picture kept: 16 million pixels (4096 x 4096, 64 MB), a full-screen frame
+// at twice the pixels of a 4K screen. Larger ones are painted every time.
+constexpr qint64 kGroesstePixelzahl = 4096 * 4096;
+constexpr qint64 kKopfraum = 4096;  // room for the header before the pixels
 constexpr const char* kEndung = ".bild";
 
 // FNV-1a over 64-bit words: cheap next to reading the pixels, and enough to tell a
@@ -44,12 +52,25 @@ Bildablage::Bildablage(QString ordner, QByteArray kennung) : ordner_(std::move(o
 
 QString Bildablage::Pfad(const QString& name) const { return ordner_ + u'/' + name + QLatin1String(kEndung); }
 
+namespace {
+
+// The pixels start at a multiple of 16 bytes into the file, so that the picture can be
+// shown straight from the bytes read.
+constexpr qsizetype kAusrichtung = 16;
+
+qsizetype Ausgerichtet(qsizetype n) { return (n + kAusrichtung - 1) / kAusrichtung * kAusrichtung; }
+
+}  // namespace
+
 QImage Bildablage::Laden(const QString& name) const
 {
-    QFile datei(Pfad(name));
-    if (!datei.open(QIODevice::ReadOnly))
+    // A regular file of at most the largest picture: anything else is never opened.
+    auto inhalt = std::make_shared<Dateiinhalt>(DateiLesen(Pfad(name), kKopfraum + kGroesstePixelzahl * 4));
+    if (!inhalt->Ok())
         return {};
-    QDataStream kopf(&datei);
+    QByteArray& bytes = inhalt->Bytes;
+    // The header is read from a view of the bytes, which leaves them unshared.
+    QDataStream kopf(QByteArray::fromRawData(bytes.constData(), bytes.size()));
     char magie[sizeof kMagie];
     QByteArray kennung;
     qint32 breite = 0, hoehe = 0;
@@ -58,32 +79,41 @@ QImage Bildablage::Laden(const QString& name) const
         return {};
     kopf >> kennung >> breite >> hoehe >> summe;
     if (kopf.status() != QDataStream::Ok || kennung != kennung_ || breite <= 0 || hoehe <= 0
-        || breite > kGroessteKante || hoehe > kGroessteKante)
+        || breite > kGroessteKante || hoehe > kGroessteKante || qint64(breite) * hoehe > kGroesstePixelzahl)
         return {};
+    const qsizetype anfang = Ausgerichtet(kopf.device()->pos());
     const qsizetype laenge = qsizetype(breite) * hoehe * 4;
-    if (datei.size() - datei.pos() != laenge)
+    if (bytes.size() != anfang + laenge)
         return {};
-    QImage bild(breite, hoehe, QImage::Format_RGB32);
-    if (bild.isNull() || bild.sizeInBytes() != laenge || datei.read(reinterpret_cast<char*>(bild.bits()), laenge) != laenge
-        || Pruefsumme(bild.constBits(), laenge) != summe)
+    uchar* pixel = reinterpret_cast<uchar*>(bytes.data()) + anfang;
+    if (Pruefsumme(pixel, laenge) != summe)
         return {};
-    return bild;
+    // The picture keeps the bytes read alive: no second copy of a few megabytes.
+    auto* halter = new std::shared_ptr<Dateiinhalt>(std::move(inhalt));
+    return QImage(
+        pixel, breite, hoehe, breite * 4, QImage::Format_RGB32,
+        [](void* h) { delete static_cast<std::shared_ptr<Dateiinhalt>*>(h); }, halter);
 }
 
 bool Bildablage::Ablegen(const QString& name, const QImage& bild) const
 {
     if (bild.format() != QImage::Format_RGB32 || bild.isNull() || bild.bytesPerLine() != bild.width() * 4
-        || !QDir().mkpath(ordner_))
+        || qint64(bild.width()) * bild.height() > kGroesstePixelzahl || !QDir().mkpath(ordner_))
         return false;
-    QSaveFile datei(Pfad(name));
-    if (!datei.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream kopf(&datei);
-    kopf.writeRawData(kMagie, sizeof kMagie);
-    kopf << kennung_ << qint32(bild.width()) << qint32(bild.height()) << Pruefsumme(bild.constBits(), bild.sizeInBytes());
-    kopf.writeRawData(reinterpret_cast<const char*>(bild.constBits()), int(bild.sizeInBytes()));
-    if (kopf.status() != QDataStream::Ok || !datei.commit())
-        return false;
+    QByteArray inhalt;
+    {
+        QDataStream kopf(&inhalt, QIODevice::WriteOnly);
+        kopf.writeRawData(kMagie, sizeof kMagie);
+        kopf << kennung_ << qint32(bild.width()) << qint32(bild.height())
+             << Pruefsumme(bild.constBits(), bild.sizeInBytes());
+    }
+    inhalt.append(Ausgerichtet(inhalt.size()) - inhalt.size(), '\0');
+    inhalt.append(reinterpret_cast<const char*>(bild.constBits()), bild.sizeInBytes());
+    try {
+        DateiSpeichern(Pfad(name), inhalt);
+    } catch (const SpeicherFehler&) {
+        return false;  // the picture is simply painted again next time
+    }
     Aufraeumen();
     return true;
 }

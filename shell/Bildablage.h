@@ -12,8 +12,10 @@ namespace quivora {
 // costs more to paint than the rest of the start together, is painted once per size and
 // then read back. Each file carries the program's identity (the size and date of its
 // executable, so that a new build never shows an old picture) and a checksum of its
-// pixels: a file that is missing, foreign, truncated or damaged is simply not used, and
-// the picture is painted anew. Safe on any thread: it holds nothing but two texts.
+// pixels: a file that is missing, foreign, truncated, damaged or not a regular file is
+// simply not used, and the picture is painted anew. The files are read and written by
+// the program's own bounded reader and checked save routine. Safe on any thread: it
+// holds nothing but two texts.
 class Bildablage {
 public:
     // The newest pictures kept; older ones go when a new one is stored.

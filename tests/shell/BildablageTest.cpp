@@ -12,6 +12,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace quivora::test {
 namespace {
 
@@ -76,6 +78,11 @@ TEST(BildablageTest, EineBeschaedigteOderFremdeDateiWirdNichtGezeigt)
         schreiben.close();
         EXPECT_TRUE(ablage.Laden(QStringLiteral("a")).isNull()) << fall.fall;
     }
+
+    // A pipe under the name is never opened, so the start cannot hang on it.
+    ASSERT_TRUE(QFile::remove(pfad));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
+    EXPECT_TRUE(ablage.Laden(QStringLiteral("a")).isNull());
 }
 
 TEST(BildablageTest, NurDieNeuestenBilderBleiben)
