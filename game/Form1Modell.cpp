@@ -37,6 +37,32 @@ Steuerelement* Form1Modell::Fokusziel()
     return nullptr;
 }
 
+QString Form1Modell::Tastenziel(int taste, Qt::KeyboardModifiers zusatz)
+{
+    if (zusatz & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+        return {};
+    switch (taste) {
+    // The frames are lettered in reading order; the controls' names are not (the
+    // control named B stands in the frame lettered C and the other way round).
+    case Qt::Key_A: return QStringLiteral("Click_A");
+    case Qt::Key_B: return QStringLiteral("Click_C");
+    case Qt::Key_C: return QStringLiteral("Click_B");
+    case Qt::Key_D: return QStringLiteral("Click_D");
+    case Qt::Key_5: return QStringLiteral("Click_Jo_50");
+    case Qt::Key_6: return QStringLiteral("Click_Jo_Tel");
+    case Qt::Key_7: return QStringLiteral("Click_Jo_Pub");
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: return QStringLiteral("Button_Richtig");
+    default: return {};
+    }
+}
+
+bool Form1Modell::AufdeckenPerTaste() const
+{
+    return Button_Richtig.Visible && Button_Richtig.Enabled && !HilfeMemo1.Visible;
+}
+
 void Form1Modell::SpielgeometrieSetzen()
 {
     ButtonHintergrund.Platz(0, 479, 800, 121);

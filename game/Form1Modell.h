@@ -29,6 +29,15 @@ struct Form1Modell {
     // then rests where no key does anything, never on "Ende" or "Gewinn mitnehmen".
     Steuerelement* Fokusziel();
 
+    // Keyboard play: the painted control whose mouse press a game key stands for
+    // ("Click_A" ... "Click_Jo_Pub"; A to D by the letter of the frame on the screen,
+    // 5, 6, 7 the jokers), "Button_Richtig" for Enter and Space, or empty for a key that
+    // is none (with Ctrl, Alt or Meta every key is a command, not a move in the game).
+    static QString Tastenziel(int taste, Qt::KeyboardModifiers zusatz);
+    // Whether Enter and Space reveal the answer now: "Richtig ?" is shown and enabled
+    // and the help text does not cover it.
+    bool AufdeckenPerTaste() const;
+
     // Window.
     QString Caption = QStringLiteral("Quivora");
     int ClientWidth = 858;  // creation size; SitzungBeginnen sets the outer size

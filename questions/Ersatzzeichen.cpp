@@ -85,4 +85,26 @@ QString MitErsatzzeichen(const QString& text)
     return ergebnis;
 }
 
+QString FuerFragendatei(const QString& text, QString& hinweis)
+{
+    if (Win1252Darstellbar(text))
+        return text;
+    QString ergebnis;
+    JedesZeichen(text, [&](char32_t z, const QString& einzeln) {
+        if (Win1252Darstellbar(einzeln)) {
+            ergebnis += einzeln;
+            return;
+        }
+        const QString ersatz = Ersatzzeichen(z);
+        const QString satz = ersatz.isEmpty()
+                                 ? QStringLiteral("„%1“ kann eine Fragendatei nicht speichern: nicht übernommen.").arg(einzeln)
+                                 : QStringLiteral("„%1“ kann eine Fragendatei nicht speichern: als „%2“ übernommen.")
+                                       .arg(einzeln, ersatz);
+        if (!hinweis.contains(satz))
+            hinweis += (hinweis.isEmpty() ? QString() : QStringLiteral("\n")) + satz;
+        ergebnis += ersatz;
+    });
+    return ergebnis;
+}
+
 }  // namespace quivora

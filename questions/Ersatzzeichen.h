@@ -17,4 +17,9 @@ QList<char32_t> NichtDarstellbareZeichen(const QString& text);
 // text with every character that has a stand-in replaced by it; characters without one stay.
 QString MitErsatzzeichen(const QString& text);
 
+// What a field takes of typed or pasted text: a character without a Windows-1252 form
+// is replaced by its stand-in where it has one and dropped otherwise. hinweis gets a
+// short sentence for the teacher on each character that changed.
+QString FuerFragendatei(const QString& text, QString& hinweis);
+
 }  // namespace quivora

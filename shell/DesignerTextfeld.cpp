@@ -14,33 +14,6 @@ const QString kZeilenHinweis = QStringLiteral("Mehr als drei Zeilen kann die Fra
 
 }  // namespace
 
-QString FuerFragendatei(const QString& text, QString& hinweis)
-{
-    if (Win1252Darstellbar(text))
-        return text;
-    QString ergebnis;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool paar = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        const QString einzeln = text.sliced(i, paar ? 2 : 1);
-        if (paar)
-            ++i;
-        if (Win1252Darstellbar(einzeln)) {
-            ergebnis += einzeln;
-            continue;
-        }
-        const char32_t zeichen = paar ? QChar::surrogateToUcs4(einzeln[0], einzeln[1]) : einzeln[0].unicode();
-        const QString ersatz = Ersatzzeichen(zeichen);
-        const QString satz = ersatz.isEmpty()
-                                 ? QStringLiteral("„%1“ kann eine Fragendatei nicht speichern: nicht übernommen.").arg(einzeln)
-                                 : QStringLiteral("„%1“ kann eine Fragendatei nicht speichern: als „%2“ übernommen.")
-                                       .arg(einzeln, ersatz);
-        if (!hinweis.contains(satz))
-            hinweis += (hinweis.isEmpty() ? QString() : QStringLiteral("\n")) + satz;
-        ergebnis += ersatz;
-    }
-    return ergebnis;
-}
-
 QString DesignerTextfeld::Rohtext() const
 {
     QString t = document()->toRawText();

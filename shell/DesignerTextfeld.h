@@ -7,11 +7,6 @@
 
 namespace quivora {
 
-// text reduced to what a question file can hold: a character without a Windows-1252
-// form is replaced by its stand-in where it has one and dropped otherwise. hinweis
-// gets a short sentence for the teacher on each character that changed.
-QString FuerFragendatei(const QString& text, QString& hinweis);
-
 // A multi-line text field of the designer. Typed, pasted and dropped text comes in
 // through one door that takes only what a question file can hold and only as much
 // as the field may hold; anything refused is told through Hinweis.

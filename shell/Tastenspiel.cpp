@@ -22,27 +22,6 @@ Tastenspiel::Tastenspiel(QWidget& fenster, const Spielflaeche& flaeche, const Fo
         w->installEventFilter(this);
 }
 
-QString Tastenspiel::Ziel(int taste, Qt::KeyboardModifiers zusatz)
-{
-    if (zusatz & ~(Qt::ShiftModifier | Qt::KeypadModifier))
-        return {};  // with Ctrl, Alt or Meta a key is a command, not a move in the game
-    switch (taste) {
-    // The frames are lettered in reading order; the controls' names are not (the
-    // control named B stands in the frame lettered C and the other way round).
-    case Qt::Key_A: return QStringLiteral("Click_A");
-    case Qt::Key_B: return QStringLiteral("Click_C");
-    case Qt::Key_C: return QStringLiteral("Click_B");
-    case Qt::Key_D: return QStringLiteral("Click_D");
-    case Qt::Key_5: return QStringLiteral("Click_Jo_50");
-    case Qt::Key_6: return QStringLiteral("Click_Jo_Tel");
-    case Qt::Key_7: return QStringLiteral("Click_Jo_Pub");
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space: return QStringLiteral("Button_Richtig");
-    default: return {};
-    }
-}
-
 // A press at the middle of the control would reach it: it is the topmost painted
 // control there and no windowed control lies above it.
 bool Tastenspiel::Erreichbar(const QString& name) const
@@ -66,7 +45,7 @@ bool Tastenspiel::eventFilter(QObject* objekt, QEvent* ereignis)
     if (objekt != QApplication::focusWidget() && !(objekt == &fenster_ && !QApplication::focusWidget()))
         return false;
     const auto* taste = static_cast<QKeyEvent*>(ereignis);
-    const QString ziel = Ziel(taste->key(), taste->modifiers());
+    const QString ziel = Form1Modell::Tastenziel(taste->key(), taste->modifiers());
     if (ziel.isEmpty() || !fenster_.isActiveWindow())
         return false;
     // Typing into the name field or the winners list is never a move in the game.
@@ -75,8 +54,7 @@ bool Tastenspiel::eventFilter(QObject* objekt, QEvent* ereignis)
             return false;
 
     if (ziel == QLatin1String("Button_Richtig")) {
-        // Only while the button is there to be pressed (the help text covers it when shown).
-        if (!modell_.Button_Richtig.Visible || !modell_.Button_Richtig.Enabled || modell_.HilfeMemo1.Visible)
+        if (!modell_.AufdeckenPerTaste())
             return false;
         if (!taste->isAutoRepeat() && Aufdecken)
             Aufdecken();

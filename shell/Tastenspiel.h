@@ -13,7 +13,8 @@ struct Form1Modell;
 class Spielflaeche;
 
 // Keyboard play on the game window, for a teacher with a presenter or a class without
-// a mouse at the front. A, B, C and D choose the answer in the frame lettered so on the
+// a mouse at the front; which key stands for which control is the model's
+// (Form1Modell::Tastenziel), this forwards the keys. A, B, C and D choose the answer in the frame lettered so on the
 // screen (reading order: A B above, C D below), 5, 6 and 7 use the 50:50, telephone and
 // third joker; each does exactly what a mouse press on that place does, and nothing
 // where a click would not reach the place (the help text over it). Enter and Space
@@ -25,10 +26,6 @@ class Tastenspiel : public QObject {
 
 public:
     Tastenspiel(QWidget& fenster, const Spielflaeche& flaeche, const Form1Modell& modell);
-
-    // The painted control that a game key presses ("Click_A" ... "Click_Jo_Pub"),
-    // "Button_Richtig" for Enter and Space, or empty for a key that is none.
-    static QString Ziel(int taste, Qt::KeyboardModifiers zusatz);
 
     // Runs the mouse-down handler of a painted control.
     std::function<void(const QString& name)> Druecken;

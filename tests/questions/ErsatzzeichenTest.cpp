@@ -47,5 +47,18 @@ TEST(Ersatzzeichen, ErsetztNurWasEinenErsatzHat)
     EXPECT_EQ(MitErsatzzeichen(QStringLiteral("Köln – “Dom” …")), QStringLiteral("Köln – “Dom” …"));
 }
 
+TEST(Ersatzzeichen, EingabeNimmtErsatzOderNichtsUndSagtEsEinmal)
+{
+    QString hinweis;
+    EXPECT_EQ(FuerFragendatei(QStringLiteral("5 − π − \U0001F600 ≈ Köln"), hinweis), QStringLiteral("5 -  -  ~ Köln"));
+    EXPECT_EQ(hinweis, QStringLiteral("„−“ kann eine Fragendatei nicht speichern: als „-“ übernommen.\n"
+                                      "„π“ kann eine Fragendatei nicht speichern: nicht übernommen.\n"
+                                      "„\U0001F600“ kann eine Fragendatei nicht speichern: nicht übernommen.\n"
+                                      "„≈“ kann eine Fragendatei nicht speichern: als „~“ übernommen."));
+    QString still;
+    EXPECT_EQ(FuerFragendatei(QStringLiteral("Köln – “Dom” …"), still), QStringLiteral("Köln – “Dom” …"));
+    EXPECT_TRUE(still.isEmpty());
+}
+
 }  // namespace
 }  // namespace quivora
