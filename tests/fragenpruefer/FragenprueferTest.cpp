@@ -1,14 +1,13 @@
 // The checker's report: the game's messages, the table as loaded, whole games and the
 // warnings on what loads or shows silently wrong.
 #include "Programmlauf.h"
+#include "hilfen/Dateigroessengrenze.h"
 #include "shell/Textsatz.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace quivora {
 namespace {
@@ -326,15 +325,11 @@ Antwort_4=0Weser
 
     // A full disk, for which the file size limit stands in: the old output file stays whole.
     const QString alt = Ablegen(QStringLiteral("alt.txt"), "alte Datei");
-    rlimit vorher{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorher), 0);
-    const auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit klein = vorher;
-    klein.rlim_cur = 100;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
-    lauf = Starten({QStringLiteral("--speichern"), alt, quelle});
-    setrlimit(RLIMIT_FSIZE, &vorher);
-    std::signal(SIGXFSZ, signalVorher);
+    {
+        const Dateigroessengrenze grenze(100);
+        ASSERT_TRUE(grenze.Gesetzt());
+        lauf = Starten({QStringLiteral("--speichern"), alt, quelle});
+    }
     EXPECT_EQ(lauf.Rueckgabe, 2);
     EXPECT_TRUE(lauf.Fehlerausgabe.contains(QStringLiteral("Kapazität der Diskette/Festplatte erschöpft.")))
         << lauf.Fehlerausgabe.toStdString();

@@ -1,3 +1,4 @@
+#include "hilfen/Dateigroessengrenze.h"
 #include "hilfen/Kindprozess.h"
 #include "questions/Fehler.h"
 #include "questions/Win1252.h"
@@ -11,8 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -180,15 +179,12 @@ TEST_F(Dateiordner, VolleDateiLaesstDieAlteListeGanz)
     // The file size limit stands in for a full disk: the write fails half way.
     const QByteArray alt = BestenlisteSchreiben(BestenlistePlatzhalter());
     Schreiben(Pfad(), alt);
-    rlimit vorher{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorher), 0);
-    const auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit klein = vorher;
-    klein.rlim_cur = 100;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
-    const QString text = FehlerBeimSpeichern(Pfad());
-    setrlimit(RLIMIT_FSIZE, &vorher);
-    std::signal(SIGXFSZ, signalVorher);
+    QString text;
+    {
+        const Dateigroessengrenze grenze(100);
+        ASSERT_TRUE(grenze.Gesetzt());
+        text = FehlerBeimSpeichern(Pfad());
+    }
 
     EXPECT_EQ(text, QStringLiteral("Kapazität der Diskette/Festplatte erschöpft."));
     EXPECT_EQ(Lesen(Pfad()), alt);
