@@ -1,9 +1,13 @@
 // Tables in and out and the printable overview, through the checker program as a
 // teacher calls it.
 #include "Programmlauf.h"
+#include "questions/Dateileser.h"
 #include "tools/fragenpruefer/Tabelle.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace quivora {
 namespace {
@@ -76,6 +80,34 @@ TEST_F(Fragenpruefer, TabelleMitFehlernWirdNurMitTrotzdemGeschrieben)
     QFile datei(ziel);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     EXPECT_TRUE(datei.readAll().startsWith("[Thema]\r\nThema=klasse\r\nFragen=1\r\n"));
+}
+
+// A table is read as a question file is: a regular file of at most 64 MB. A pipe, a
+// folder or an oversized file is named and refused, never read.
+TEST_F(Fragenpruefer, TabelleDieKeineOderEineZuGrosseDateiIstWirdNichtGelesen)
+{
+    const QString riesig = Ablegen(QStringLiteral("riesig.csv"), "Frage;Richtig;Falsch 1;Falsch 2;Falsch 3;Stufe\r\n");
+    ASSERT_TRUE(QFile::resize(riesig, kFragendateiGrenze + 1));  // sparse: costs no disk
+    const QString rohr = ordner_.filePath(QStringLiteral("rohr.csv"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(rohr).constData(), 0600), 0);
+    const QString ordner = ordner_.filePath(QStringLiteral("ordner.csv"));
+    ASSERT_TRUE(QDir().mkdir(ordner));
+    const struct {
+        QString datei;
+        QString grund;
+    } faelle[] = {
+        {riesig, QStringLiteral("Die Datei ist zu groß.")},
+        {rohr, QStringLiteral("keine gewöhnliche Datei")},
+        {ordner, QStringLiteral("keine gewöhnliche Datei")},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.datei.toStdString());
+        const Lauf lauf = Starten({f.datei});
+        EXPECT_EQ(lauf.Rueckgabe, 2);
+        EXPECT_TRUE(lauf.Fehlerausgabe.contains(QStringLiteral("lässt sich nicht lesen. ")))
+            << lauf.Fehlerausgabe.toStdString();
+        EXPECT_TRUE(lauf.Fehlerausgabe.contains(f.grund)) << lauf.Fehlerausgabe.toStdString();
+    }
 }
 
 // The printable overview carries the chart with empty steps marked and the answer key.

@@ -1,13 +1,13 @@
 // fragenpruefer: checks a question file the way the game loads it and explains to the
 // teacher what it would show and what loads silently wrong; converts spreadsheet tables
 // to question files and back, and prints an overview with the answer key.
+#include "questions/Dateileser.h"
 #include "questions/Dateispeicher.h"
 #include "questions/Fehler.h"
 #include "questions/Fragenlader.h"
 #include "tools/fragenpruefer/Pruefung.h"
 #include "tools/fragenpruefer/Tabelle.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -182,10 +182,14 @@ int main(int argc, char* argv[])
     QByteArray fragendatei;
     bool gesperrt = false;
     if (tabelle) {
-        QFile eingabe(aufruf.Datei);
-        if (!QFileInfo(aufruf.Datei).isFile() || !eingabe.open(QIODevice::ReadOnly))
-            return Aufruffehler(QStringLiteral("die Tabelle %1 lässt sich nicht lesen.").arg(aufruf.Datei));
-        const CsvEinlesung t = CsvEinlesen(eingabe.readAll(), Speicherbar(aufruf.Titel),
+        // A table is read like a question file: a regular file, and no larger than one.
+        const Dateiinhalt eingabe = DateiLesen(aufruf.Datei, kFragendateiGrenze);
+        if (!eingabe.Ok()) {
+            const QString grund = LesefehlerGrund(eingabe);
+            return Aufruffehler(QStringLiteral("die Tabelle %1 lässt sich nicht lesen.").arg(aufruf.Datei)
+                                + (grund.isEmpty() ? QString() : u' ' + grund));
+        }
+        const CsvEinlesung t = CsvEinlesen(eingabe.Bytes, Speicherbar(aufruf.Titel),
                                            Speicherbar(QFileInfo(aufruf.Datei).completeBaseName()));
         gesperrt = t.Fragen.empty() || ((!t.Fehler.isEmpty() || !t.Ersetzungen.isEmpty()) && !aufruf.Trotzdem);
         fragendatei = CsvAlsFragendatei(t);
