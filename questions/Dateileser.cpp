@@ -83,8 +83,9 @@ Dateiinhalt DateiLesen(const QString& pfad, qint64 grenze)
         return inhalt;
     }
     // The size is only a hint (a file may grow while it is read): the bound holds for
-    // what is actually read.
-    inhalt.Bytes.reserve(static_cast<qsizetype>(leser.Groesse()));
+    // what is actually read. One piece more than the size leaves room for the last read,
+    // which finds the end, so that a file of the size it had is never copied.
+    inhalt.Bytes.reserve(static_cast<qsizetype>(leser.Groesse()) + kStueck);
     for (;;) {
         const qint64 platz = std::min<qint64>(kStueck, grenze + 1 - inhalt.Bytes.size());
         const qsizetype alt = inhalt.Bytes.size();
