@@ -2,6 +2,7 @@
 
 #include "shell/Bildablage.h"
 #include "shell/Kunstwerk.h"
+#include "shell/Programmstil.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -60,6 +61,7 @@ void AnwendungEinrichten()
     // Wayland the window has no other link to it).
     QGuiApplication::setDesktopFileName(QStringLiteral("de.quivora.Quivora"));
     SchriftersatzEinrichten();
+    QApplication::setStyle(new Programmstil);
     auto* uebersetzer = new QTranslator(qApp);
     if (uebersetzer->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
