@@ -31,16 +31,6 @@
 namespace quivora {
 namespace {
 
-void TextfarbeAngleichen(QWidget* w, const Schrift& schrift)
-{
-    const QColor farbe = QtFarbe(schrift.Farbe_);
-    if (w->palette().color(QPalette::Text) != farbe) {
-        QPalette palette = w->palette();
-        palette.setColor(QPalette::Text, farbe);
-        w->setPalette(palette);
-    }
-}
-
 void ZeitgeberAngleichen(QTimer* t, const quivora::Zeitgeber& z)
 {
     if (t->interval() != z.Interval)
@@ -86,76 +76,6 @@ Form1Fenster::Form1Fenster(Form1Modell& modell, Spiel& spiel, Menuebefehle& menu
 
 Form1Fenster::~Form1Fenster() = default;
 
-void Form1Fenster::SteuerelementeAnlegen()
-{
-    // Created in stacking order: a later sibling lies above an earlier one.
-    const auto knopf = [this](const char* name, auto handler) {
-        auto* k = new Spielknopf(flaeche_);
-        k->setObjectName(QLatin1String(name));
-        k->installEventFilter(this);
-        connect(k, &QPushButton::clicked, this, [this, handler] { Ereignis(handler); });
-        return k;
-    };
-    buttonFrage_ = knopf("Button_Frage", [this] { spiel_.Button_FrageClick(); });
-    buttonRichtig_ = knopf("Button_Richtig", [this] { spiel_.Button_RichtigClick(); });
-    buttonEnde_ = knopf("Button_Ende", [this] { menue_.Button_EndeClick(); });
-    buttonNochmal_ = knopf("Button_nochmal", [this] { bestenliste_.Button_nochmalClick(); });
-    buttonAufhoeren_ = knopf("Button_aufhoeren", [this] { spiel_.Button_aufhoerenClick(); });
-
-    hilfeMemo_ = new QPlainTextEdit(flaeche_);
-    hilfeMemo_->setObjectName(QStringLiteral("HilfeMemo1"));
-    hilfeMemo_->setReadOnly(true);
-    hilfeMemo_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    hilfeMemo_->viewport()->installEventFilter(this);
-
-    gewinnerliste_ = new QComboBox(flaeche_);
-    gewinnerliste_->setObjectName(QStringLiteral("Gewinnerliste"));
-    gewinnerliste_->setEditable(true);
-    gewinnerliste_->setInsertPolicy(QComboBox::NoInsert);
-    gewinnerliste_->setMaxVisibleItems(17);  // the dropped-down list shows every place
-    connect(gewinnerliste_, &QComboBox::activated, this, [this] { Ereignis([this] { bestenliste_.GewinnerlisteClick(); }); });
-
-    namenEingabe_ = new QLineEdit(flaeche_);
-    namenEingabe_->setObjectName(QStringLiteral("NamenEingabe"));
-    schreibgrenze_ = new Schreibgrenze(namenEingabe_);
-    namenEingabe_->setValidator(schreibgrenze_);
-    namenEingabe_->installEventFilter(this);
-
-    QWidget* folge[] = {buttonFrage_, buttonRichtig_, buttonEnde_, buttonNochmal_, buttonAufhoeren_,
-                        hilfeMemo_,   gewinnerliste_, namenEingabe_};
-    for (size_t i = 0; i + 1 < std::size(folge); ++i)
-        QWidget::setTabOrder(folge[i], folge[i + 1]);
-}
-
-void Form1Fenster::MenueAnlegen()
-{
-    const auto befehl = [this](QWidget* ort, const char* name, auto handler) {
-        auto* a = new QAction(this);
-        a->setObjectName(QLatin1String(name));
-        ort->addAction(a);
-        connect(a, &QAction::triggered, this, [this, handler] { Ereignis(handler); });
-        return a;
-    };
-    // The bar reads in the menu font like its drop-down menus, not in the window's own small font.
-    menuBar()->setFont(QApplication::font("QMenu"));
-    dateiMenue_ = menuBar()->addMenu(QString());
-    dateiMenue_->menuAction()->setObjectName(QStringLiteral("Datei1"));
-    fragendateiOeffnen_ = befehl(dateiMenue_, "Fragendateiauswaehlen1", [this] { spiel_.Fragendateiauswaehlen1Click(); });
-    fragendateiBearbeiten_ =
-        befehl(dateiMenue_, "Fragendateibearbeiten1", [this] { spiel_.Fragendateibearbeiten1Click(); });
-    schriftart_ = befehl(dateiMenue_, "Schriftart1", [this] { menue_.Schriftart1Click(); });
-    beenden_ = befehl(dateiMenue_, "Beende1", [this] { menue_.Beende1Click(); });
-
-    bestenlisteMenue_ = menuBar()->addMenu(QString());
-    bestenlisteMenue_->menuAction()->setObjectName(QStringLiteral("Bestenliste2"));
-    anzeigen_ = befehl(bestenlisteMenue_, "anzeigen1", [this] { bestenliste_.anzeigen1Click(); });
-    speichern_ = befehl(bestenlisteMenue_, "speichern1", [this] { bestenliste_.speichern1Click(); });
-    laden_ = befehl(bestenlisteMenue_, "laden1", [this] { bestenliste_.laden1Click(); });
-
-    // "Hilfe" is itself the command: an entry of the menu bar without a menu.
-    hilfe_ = befehl(menuBar(), "Hilfe1", [this] { menue_.Hilfe1Click(); });
-}
-
 void Form1Fenster::ZeitgeberAnlegen()
 {
     const auto zeitgeber = [this](const char* name, auto handler) {
@@ -180,8 +100,9 @@ void Form1Fenster::ZeitgeberAnlegen()
 
 void Form1Fenster::DesignerfensterSetzen(QWidget* designer) { designer_ = designer; }
 
-QWidget* Form1Fenster::Fenstersteuerelement(const QString& name) const
+QWidget* Form1Fenster::Fenstersteuerelement(const QString& name)
 {
+    EingabefelderAnlegen();
     return flaeche_->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
 }
 
@@ -234,6 +155,8 @@ void Form1Fenster::Ereignis(const std::function<void()>& handler)
 
 void Form1Fenster::EingabenUebernehmen()
 {
+    if (!EingabefelderAngelegt())
+        return;  // nothing typed or picked yet: the model stands
     modell_.NamenEingabe.Caption = namenEingabe_->text();
     modell_.Gewinnerliste.ItemIndex = gewinnerliste_->currentIndex();
     modell_.Gewinnerliste.Caption = gewinnerliste_->currentText();
@@ -253,69 +176,6 @@ void Form1Fenster::Darstellen()
     MenueZeichnen();
     FensterelementeZeichnen();
     flaeche_->update();
-}
-
-void Form1Fenster::FensterelementeZeichnen()
-{
-    const std::pair<QPushButton*, const Steuerelement*> knoepfe[] = {
-        {buttonFrage_, &modell_.Button_Frage},     {buttonRichtig_, &modell_.Button_Richtig},
-        {buttonEnde_, &modell_.Button_Ende},       {buttonNochmal_, &modell_.Button_nochmal},
-        {buttonAufhoeren_, &modell_.Button_aufhoeren},
-    };
-    const Massstab massstab = flaeche_->Abbildung();
-    // The buttons' white font colour is not applied: push buttons keep the system's colours.
-    for (const auto& [knopf, s] : knoepfe) {
-        Angleichen(knopf, *s, true, massstab);
-        if (knopf->text() != s->Caption)
-            knopf->setText(s->Caption);
-    }
-
-    Angleichen(hilfeMemo_, modell_.HilfeMemo1, true, massstab);
-    TextfarbeAngleichen(hilfeMemo_, modell_.HilfeMemo1.Font);
-    if (hilfeText_ != modell_.HilfeMemo1.Caption) {
-        hilfeText_ = modell_.HilfeMemo1.Caption;
-        hilfeMemo_->setPlainText(Zeilentext(hilfeText_));
-    }
-
-    const Liste& liste = modell_.Gewinnerliste;
-    {
-        const QSignalBlocker sperre(gewinnerliste_);
-        Angleichen(gewinnerliste_, liste, true, massstab);
-        TextfarbeAngleichen(gewinnerliste_, liste.Font);
-        QStringList eintraege;
-        for (int i = 0; i < gewinnerliste_->count(); ++i)
-            eintraege << gewinnerliste_->itemText(i);
-        if (eintraege != liste.Items) {
-            gewinnerliste_->clear();
-            gewinnerliste_->addItems(liste.Items);
-        }
-        const int index = liste.ItemIndex < gewinnerliste_->count() ? liste.ItemIndex : -1;
-        if (gewinnerliste_->currentIndex() != index)
-            gewinnerliste_->setCurrentIndex(index);
-        if (gewinnerliste_->currentText() != liste.Caption)
-            gewinnerliste_->setEditText(liste.Caption);
-    }
-
-    const Eingabefeld& feld = modell_.NamenEingabe;
-    Angleichen(namenEingabe_, feld, true, massstab);
-    TextfarbeAngleichen(namenEingabe_, feld.Font);
-    static_cast<Schreibgrenze*>(schreibgrenze_)->Grenze = feld.MaxLength;
-    if (namenEingabe_->text() != feld.Caption)
-        static_cast<Schreibgrenze*>(schreibgrenze_)->TextSetzen(feld.Caption);
-}
-
-void Form1Fenster::MenueZeichnen()
-{
-    MenuepunktAngleichen(dateiMenue_->menuAction(), modell_.Datei1);
-    MenuepunktAngleichen(fragendateiOeffnen_, modell_.Fragendateiauswaehlen1);
-    MenuepunktAngleichen(fragendateiBearbeiten_, modell_.Fragendateibearbeiten1);
-    MenuepunktAngleichen(schriftart_, modell_.Schriftart1);
-    MenuepunktAngleichen(beenden_, modell_.Beende1);
-    MenuepunktAngleichen(bestenlisteMenue_->menuAction(), modell_.Bestenliste2);
-    MenuepunktAngleichen(anzeigen_, modell_.anzeigen1);
-    MenuepunktAngleichen(speichern_, modell_.speichern1);
-    MenuepunktAngleichen(laden_, modell_.laden1);
-    MenuepunktAngleichen(hilfe_, modell_.Hilfe1);
 }
 
 void Form1Fenster::ZeitgeberZeichnen()
@@ -340,7 +200,7 @@ void Form1Fenster::FokusSetzen()
     };
     QWidget* w = flaeche_;
     for (const auto& [kandidat, s] : ziele)
-        if (s == ziel)
+        if (s == ziel && kandidat)
             w = kandidat;
     if (!w->hasFocus())
         w->setFocus(Qt::OtherFocusReason);
@@ -363,6 +223,8 @@ void Form1Fenster::AnforderungenErfuellen()
         if (!s->FokusAnfordern)
             continue;
         s->FokusAnfordern = false;
+        if (!w)
+            continue;  // not created, so hidden: nothing to focus
         w->setFocus(Qt::OtherFocusReason);
         // The name field selects its whole text when it takes the focus.
         if (w == namenEingabe_)
@@ -371,7 +233,7 @@ void Form1Fenster::AnforderungenErfuellen()
 
     if (modell_.Gewinnerliste.AufklappenAnfordern) {
         modell_.Gewinnerliste.AufklappenAnfordern = false;
-        if (gewinnerliste_->isVisible())
+        if (gewinnerliste_ && gewinnerliste_->isVisible())
             gewinnerliste_->showPopup();
     }
 
@@ -434,7 +296,7 @@ bool Form1Fenster::eventFilter(QObject* objekt, QEvent* ereignis)
             }
         }
     }
-    if (objekt == hilfeMemo_->viewport() && ereignis->type() == QEvent::MouseButtonRelease) {
+    if (hilfeMemo_ && objekt == hilfeMemo_->viewport() && ereignis->type() == QEvent::MouseButtonRelease) {
         Ereignis([this] { menue_.HilfeMemo1Click(); });
         return true;
     }

@@ -24,6 +24,7 @@ class Dialoge;
 class Menuebefehle;
 class Spiel;
 class Spielflaeche;
+struct Massstab;
 class Vollbild;
 
 // The game window TForm1. Draws its model after every event: the painted controls in
@@ -70,8 +71,13 @@ public:
 
     Spielflaeche& Flaeche() const { return *flaeche_; }
     Vollbild& Vollbildmodus() const { return *vollbild_; }
+    // The help text, the winners list and the name field are hidden at the start: they
+    // are created when the model first shows one of them, when they are asked for by
+    // name, or by this, which the program calls once its first frame is on the screen.
+    // Their fonts and texts would otherwise cost the start a sixth of its work.
+    void EingabefelderAnlegen();
     // A windowed control by its name ("Button_Frage", "HilfeMemo1", "Gewinnerliste", ...).
-    QWidget* Fenstersteuerelement(const QString& name) const;
+    QWidget* Fenstersteuerelement(const QString& name);
     // A menu command or menu by its name ("Fragendateiauswaehlen1", "Bestenliste2", ...).
     QAction* Menuebefehl(const QString& name) const;
     // A timer by its name ("Timer1", "Timer2", "KurzAnzeige").
@@ -91,7 +97,9 @@ private:
     void MenueAnlegen();
     void ZeitgeberAnlegen();
     void EingabenUebernehmen();
+    bool EingabefelderAngelegt() const;
     void FensterelementeZeichnen();
+    void EingabefelderZeichnen(const Massstab& massstab);
     void MenueZeichnen();
     void ZeitgeberZeichnen();
     void AnforderungenErfuellen();

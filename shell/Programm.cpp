@@ -95,8 +95,17 @@ Form2Fenster& Programm::Designerfenster()
 
 void Programm::Starten()
 {
-    // After the first frame, and after what the start has queued up to then.
-    new NachErstemBild(*spielfenster_, [] { QTimer::singleShot(0, ProgrammsymbolSetzen); }, spielfenster_.get());
+    // After the first frame, and after what the start has queued up to then: what the
+    // first frame does not show.
+    new NachErstemBild(
+        *spielfenster_,
+        [this] {
+            QTimer::singleShot(0, spielfenster_.get(), [this] {
+                spielfenster_->EingabefelderAnlegen();
+                ProgrammsymbolSetzen();
+            });
+        },
+        spielfenster_.get());
     spielfenster_->Zeigen(Spiel::VollbildVerlangt(spiel_.Parameter()));
 }
 

@@ -1,11 +1,15 @@
 // When the start sequence runs: on the first showing, on return from the designer,
 // but not after a box or another window over the game, and cancelling its open
-// dialog ends the program. The designer window is built only when the designer opens,
-// and the program's icon is set once the first frame is on the screen.
+// dialog ends the program. The designer window is built only when the designer opens;
+// the program's icon, and the controls hidden at the start, come once the first frame
+// is on the screen, or as soon as the game shows such a control.
 #include "Spielfenster.h"
+
+#include "shell/Plattform.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLineEdit>
 #include <QSignalSpy>
 
 namespace quivora::test {
@@ -102,6 +106,45 @@ TEST_F(AktivierungTest, RueckkehrVomDesignerStartetNeu)
     ASSERT_TRUE(QTest::qWaitFor([this] { return OeffnenGezeigt() == 3; }, 5000));
     Abarbeiten();
     EXPECT_EQ(OeffnenGezeigt(), 3);
+}
+
+TEST_F(AktivierungTest, VerborgeneSteuerelementeEntstehenNachDemErstenBild)
+{
+    dialoge_.Dateien = {datei_};
+    const auto angelegt = [this](const char* name) {
+        return Fenster().Flaeche().findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    };
+    const char* const verborgene[] = {"HilfeMemo1", "Gewinnerliste", "NamenEingabe"};
+    programm_->Starten();
+    for (const char* name : verborgene)
+        EXPECT_EQ(angelegt(name), nullptr) << name << " is not part of the first frame";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return std::all_of(std::begin(verborgene), std::end(verborgene), angelegt); }, 5000));
+    for (const char* name : verborgene)
+        EXPECT_TRUE(angelegt(name)->isHidden()) << name;
+}
+
+// Shown by the game before the first frame has come, the name field is there at once:
+// in its place and font, with its text, and with the focus the game asks for.
+TEST_F(AktivierungTest, NamensfeldDasDasSpielZeigtEntstehtSofort)
+{
+    dialoge_.Dateien = {datei_};
+    programm_->Starten();
+    Eingabefeld& feld = programm_->Form1().NamenEingabe;
+    feld.Caption = QStringLiteral("Gib hier deinen Namen ein!");
+    feld.Show();
+    feld.FokusAnfordern = true;
+    Fenster().Zeichnen();
+    auto* namensfeld = qobject_cast<QLineEdit*>(Fenster().focusWidget());
+    ASSERT_NE(namensfeld, nullptr);
+    EXPECT_EQ(namensfeld->objectName(), QStringLiteral("NamenEingabe"));
+    EXPECT_FALSE(namensfeld->isHidden());
+    EXPECT_EQ(namensfeld->geometry(), QRect(feld.Left, feld.Top, feld.Width, feld.Height));
+    EXPECT_EQ(namensfeld->font(), QtSchrift(feld.Font));
+    EXPECT_EQ(namensfeld->text(), feld.Caption);
+    EXPECT_EQ(namensfeld->selectedText(), feld.Caption);
+    QTest::keyClicks(namensfeld, QStringLiteral("Annabella Mustermann"));
+    EXPECT_EQ(namensfeld->text(), QStringLiteral("Annabella Muste")) << "the typing limit is in place";
 }
 
 TEST_F(AktivierungTest, AbbrechenDesOeffnenDialogsBeendetDasProgramm)

@@ -85,11 +85,8 @@ TEST_F(SpielfensterTest, JedesSteuerelementStehtAnSeinemPlatzInSeinerSchicht)
     }
     EXPECT_EQ(Spielflaeche::Stapelfolge(), gemalt);
 
-    // The windowed controls lie above the painted area, in their own order, last on top.
-    QStringList fensterfolge;
-    for (QObject* kind : Flaeche().children())
-        if (auto* w = qobject_cast<QWidget*>(kind))
-            fensterfolge << w->objectName();
+    // The windowed controls lie above the painted area, in their own order, last on top
+    // (those hidden at the start included, once they exist).
     QStringList erwartet;
     for (int i = kGemalte; i < int(std::size(kSteuerelemente)); ++i) {
         const Platz& p = kSteuerelemente[i];
@@ -98,6 +95,10 @@ TEST_F(SpielfensterTest, JedesSteuerelementStehtAnSeinemPlatzInSeinerSchicht)
         ASSERT_NE(w, nullptr) << p.name;
         EXPECT_EQ(w->geometry(), p.rechteck) << p.name;
     }
+    QStringList fensterfolge;
+    for (QObject* kind : Flaeche().children())
+        if (auto* w = qobject_cast<QWidget*>(kind))
+            fensterfolge << w->objectName();
     EXPECT_EQ(fensterfolge, erwartet);
 }
 
