@@ -62,6 +62,10 @@ void AnwendungEinrichten()
     QGuiApplication::setDesktopFileName(QStringLiteral("de.quivora.Quivora"));
     SchriftersatzEinrichten();
     QApplication::setStyle(new Programmstil);
+    // The menu bars stay in their windows, also on desktops with a bar of their own for
+    // programs' menus: in full screen the game's menu stays at the top of the screen.
+    // Asking the desktop for such a bar would also hold up every start.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     auto* uebersetzer = new QTranslator(qApp);
     if (uebersetzer->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

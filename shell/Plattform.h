@@ -17,8 +17,8 @@ namespace quivora {
 std::future<void> SchriftenVorbereiten();
 
 // Application-wide set-up, once after the QApplication exists: the program's name
-// (its configuration folder), the font substitutes, the widget style and German texts
-// in Qt's own dialogs.
+// (its configuration folder), the font substitutes, the widget style, menu bars inside
+// the windows and German texts in Qt's own dialogs.
 void AnwendungEinrichten();
 
 // The program's icon for every window. Looking it up among the installed icons and

@@ -19,8 +19,6 @@ Programm::Programm(QStringList parameter, Dialoge* dialoge, Fragenbestand bestan
       menue_(form1_, dialoge_),
       bestenliste_(form1_, bestand_, einstellungen_, zustand_, dialoge_, spiel_)
 {
-    ProgrammstartZustand(bestand_);
-
     form1_.Copyright1.Caption = QStringLiteral("Handbuch");
     form1_.Copyright1Adresse = HandbuchAdresse().trimmed();
     menue_.Handbuchort = QDir::toNativeSeparators(Handbuchdatei());
@@ -50,6 +48,13 @@ Programm::Programm(QStringList parameter, Dialoge* dialoge, Fragenbestand bestan
 }
 
 Programm::~Programm() = default;
+
+Fragenbestand Programm::Starttabellen()
+{
+    Fragenbestand bestand;  // a new one is in its program-start state
+    DesignerErstellregel(bestand);
+    return bestand;
+}
 
 // ---- The question designer --------------------------------------------------------
 // The logic is set up with the game and its creation handler runs at once; its window

@@ -27,9 +27,15 @@ class Programm {
 public:
     // parameter: the command-line items after the program's name. dialoge: the modal
     // dialogs to use; nullptr for the Qt dialogs (tests pass scripted ones). bestand:
-    // the question tables, which the program builds on another thread while Qt connects
-    // to the display (a few megabytes whose first writing is a noticeable part of a start).
+    // the question tables in their program-start state, a new Fragenbestand or
+    // Starttabellen(), which the program builds on another thread while Qt connects to
+    // the display (a few megabytes whose first writing is a noticeable part of a start).
     explicit Programm(QStringList parameter, Dialoge* dialoge = nullptr, Fragenbestand bestand = {});
+
+    // The question tables as the program's start leaves them: empty, with the rule the
+    // designer's creation applies to empty answers already applied, so that the start
+    // only finds it done instead of writing 20 000 answers on the main thread.
+    static Fragenbestand Starttabellen();
     ~Programm();
     Programm(const Programm&) = delete;
     Programm& operator=(const Programm&) = delete;

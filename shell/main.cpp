@@ -11,7 +11,7 @@ int main(int argc, char** argv)
 {
     // What needs no display is prepared on other threads while Qt connects to it.
     auto schriften = quivora::SchriftenVorbereiten();
-    auto tabellen = std::async(std::launch::async, [] { return quivora::Fragenbestand{}; });
+    auto tabellen = std::async(std::launch::async, &quivora::Programm::Starttabellen);
     QApplication anwendung(argc, argv);
     schriften.wait();
     quivora::AnwendungEinrichten();

@@ -263,6 +263,18 @@ TEST_F(SpielfensterTest, MenueleisteSchreibtWieIhreMenues)
     EXPECT_EQ(leiste.pixelSize(), menue.pixelSize());
 }
 
+// Both windows keep their menu bar inside them, also where the desktop offers a bar of
+// its own for programs' menus: in full screen in front of a class the menu stays
+// reachable at the top of the screen.
+TEST_F(SpielfensterTest, MenueleistenBleibenInIhrenFenstern)
+{
+    // Only a desktop with such a bar would take them; this platform has none, so the
+    // program's own choice is checked as well.
+    EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_DontUseNativeMenuBar));
+    EXPECT_FALSE(Fenster().menuBar()->isNativeMenuBar());
+    EXPECT_FALSE(programm_->Designerfenster().menuBar()->isNativeMenuBar());
+}
+
 TEST_F(SpielfensterTest, MenueleisteFolgtDemModell)
 {
     QMenuBar* leiste = Fenster().menuBar();
