@@ -16,7 +16,7 @@ namespace quivora {
 
 namespace {
 
-constexpr char kMagie[8] = {'Q', 'V', 'B', 'I', 'L', 'D', '0', '1'};
+constexpr char kMagie[8] = {'Q', 'V', 'B', 'I', 'L', 'D', '0', '2'};
 constexpr int kGroessteKante = 16384;
 // The largest picture kept: 16 million pixels (4096 x 4096, 64 MB), a full-screen frame
 // at twice the pixels of a 4K screen. Larger ones are painted every time.
@@ -24,20 +24,28 @@ constexpr qint64 kGroesstePixelzahl = 4096 * 4096;
 constexpr qint64 kKopfraum = 4096;  // room for the header before the pixels
 constexpr const char* kEndung = ".bild";
 
-// FNV-1a over 64-bit words: cheap next to reading the pixels, and enough to tell a
-// damaged file from a whole one.
+// FNV-1a over 64-bit words in four interleaved lanes, folded at the end: the lanes'
+// multiplications run side by side, so that checking a full-screen picture costs a
+// fraction of reading it, and the sum still tells a damaged file from a whole one.
 quint64 Pruefsumme(const uchar* daten, qsizetype laenge)
 {
-    quint64 summe = 14695981039346656037ull;
+    constexpr quint64 kAnfang = 14695981039346656037ull;
+    constexpr quint64 kFaktor = 1099511628211ull;
+    quint64 bahn[4] = {kAnfang, kAnfang ^ 1, kAnfang ^ 2, kAnfang ^ 3};
     qsizetype i = 0;
-    for (; i + 8 <= laenge; i += 8) {
-        quint64 wort;
-        std::memcpy(&wort, daten + i, 8);
-        summe = (summe ^ wort) * 1099511628211ull;
+    for (; i + 32 <= laenge; i += 32) {
+        for (int b = 0; b < 4; ++b) {
+            quint64 wort;
+            std::memcpy(&wort, daten + i + 8 * b, 8);
+            bahn[b] = (bahn[b] ^ wort) * kFaktor;
+        }
     }
+    quint64 summe = kAnfang;
+    for (const quint64 b : bahn)
+        summe = (summe ^ b) * kFaktor;
     for (; i < laenge; ++i)
-        summe = (summe ^ daten[i]) * 1099511628211ull;
-    return summe;
+        summe = (summe ^ daten[i]) * kFaktor;
+    return summe ^ quint64(laenge);
 }
 
 const Bildablage*& Programmablage()
