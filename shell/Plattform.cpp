@@ -43,14 +43,10 @@ const QString kAuswahldatei = QStringLiteral("DURUDOVU.INI");
 
 }  // namespace
 
-std::future<void> SchriftenVorbereiten()
+void SchriftenEinlesen()
 {
 #ifdef QUIVORA_MIT_FONTCONFIG
-    return std::async(std::launch::async, [] { FcInit(); });
-#else
-    std::promise<void> fertig;
-    fertig.set_value();
-    return fertig.get_future();
+    FcInit();
 #endif
 }
 

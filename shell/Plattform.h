@@ -6,15 +6,14 @@
 #include <QFont>
 #include <QString>
 
-#include <future>
 
 namespace quivora {
 
-// Starts reading the system's font configuration on a thread of its own, before the
-// QApplication exists: on Linux that is most of the work the first text on the screen
-// waits for, and it can run while Qt connects to the display. Wait for the result
-// before the first font is used; without fontconfig it is ready at once.
-std::future<void> SchriftenVorbereiten();
+// Reads the system's font configuration. On Linux that is most of the work the first
+// text on the screen waits for, and it needs no display: the program does it on a
+// thread of its own, before the QApplication exists, while Qt connects to the display.
+// Without fontconfig there is nothing to do.
+void SchriftenEinlesen();
 
 // Application-wide set-up, once after the QApplication exists: the program's name
 // (its configuration folder), the font substitutes, the widget style, menu bars inside

@@ -9,14 +9,18 @@
 
 int main(int argc, char** argv)
 {
-    // What needs no display is prepared on other threads while Qt connects to it.
-    auto schriften = quivora::SchriftenVorbereiten();
-    auto tabellen = std::async(std::launch::async, &quivora::Programm::Starttabellen);
+    // What needs no display is prepared while Qt connects to it: the font configuration,
+    // then the question tables. On one thread: with two cores, the main thread and the
+    // display server need the other one.
+    auto vorbereitung = std::async(std::launch::async, [] {
+        quivora::SchriftenEinlesen();
+        return quivora::Programm::Starttabellen();
+    });
     QApplication anwendung(argc, argv);
-    schriften.wait();
+    quivora::Fragenbestand tabellen = vorbereitung.get();
     quivora::AnwendungEinrichten();
     quivora::BildablageEinrichten();
-    quivora::Programm programm(QApplication::arguments().mid(1), nullptr, tabellen.get());
+    quivora::Programm programm(QApplication::arguments().mid(1), nullptr, std::move(tabellen));
     programm.Starten();
     // The start sequence, planned when the window is shown, runs before this end; what
     // the game does after its first frame (setting its icon) does not.
