@@ -2,10 +2,12 @@
 # Measures the game's start-up time beside an empty Qt Widgets window, both started the
 # same way on an Xvfb display of their own: the time from starting
 #   quivora /D<assets/Allgemeinwissen.txt>
-# until its window's first frame is on the screen (QUIVORA_BEENDEN_NACH_START=1 ends the
-# game right then), against the same time for bench/startzeit/leerfenster. The runs of
-# the two alternate, after one run each to warm the file cache; prints the median and
-# the mean of each and the ratio of the medians. Further words:
+# until its window's first frame is on the screen, against the same time for
+# bench/startzeit/leerfenster. Under QUIVORA_BEENDEN_NACH_START=1 each program writes the
+# moment of its first frame to its output and ends right then; the time until the program
+# has ended is given as well. The runs of the two alternate, after one run each to warm
+# the file cache; prints the median and the mean of each and the ratios of the medians.
+# Further words:
 #   vollbild  both start full screen (the game with its switch V) on a 1920 x 1080 screen;
 #   kalt      every start of the game is its first: its store of painted pictures is
 #             emptied before each run, so the artwork is painted (and stored) each time.
@@ -49,14 +51,17 @@ unset QT_QPA_PLATFORM
 source tools/xvfb.sh
 xvfb_display_starten 80 "$SCHIRM" || { echo "kein Xvfb-Display" >&2; exit 1; }
 
-# Milliseconds from start to end of one run; a run that fails stops the measurement.
+# One run: microseconds from the start to the first frame and to the program's end, as
+# two columns; a run that fails stops the measurement.
 einmal() {
-  local anfang ende
+  local anfang ende bild
   anfang=$(date +%s%N)
   QUIVORA_BEENDEN_NACH_START=1 timeout 20 "$@" >"$ARBEIT/lauf.log" 2>&1 \
     || { echo "Lauf fehlgeschlagen: $* ($(cat "$ARBEIT/lauf.log"))" >&2; exit 1; }
   ende=$(date +%s%N)
-  echo $(((ende - anfang) / 1000))
+  bild=$(sed -n 's/^Erstes Bild: \([0-9]*\)$/\1/p' "$ARBEIT/lauf.log")
+  [ -n "$bild" ] || { echo "kein erstes Bild gemeldet: $* ($(cat "$ARBEIT/lauf.log"))" >&2; exit 1; }
+  echo "$((bild - anfang / 1000)) $(((ende - anfang) / 1000))"
 }
 
 einmal "$QUIVORA" "${VOLL[@]}" "/D$FRAGEN" >/dev/null
@@ -69,16 +74,19 @@ for _ in $(seq 1 "$LAEUFE"); do
   einmal "$LEER" "${VOLL[@]}" >>"$ARBEIT/leer"
 done
 
-# Median and mean of microseconds, printed in milliseconds.
+# Median, mean, least and most of one column of microseconds, in milliseconds.
 kennzahlen() {
-  sort -n "$1" | awk '{ w[NR] = $1; s += $1 }
+  cut -d' ' -f"$2" "$1" | sort -n | awk '{ w[NR] = $1; s += $1 }
     END { m = (NR % 2) ? w[(NR + 1) / 2] : (w[NR / 2] + w[NR / 2 + 1]) / 2
           printf "%.1f %.1f %.1f %.1f\n", m / 1000, s / NR / 1000, w[1] / 1000, w[NR] / 1000 }'
 }
-read -r qm qd qmin qmax < <(kennzahlen "$ARBEIT/quivora")
-read -r lm ld lmin lmax < <(kennzahlen "$ARBEIT/leer")
-printf '%-13s %8s %8s %8s %8s   (%s Läufe, ms%s%s)\n' "" Median Mittel Min Max "$LAEUFE" "${VOLL:+, Vollbild}" \
+printf '%-26s %8s %8s %8s %8s   (%s Läufe, ms%s%s)\n' "" Median Mittel Min Max "$LAEUFE" "${VOLL:+, Vollbild}" \
   "$([ "$KALT" = 1 ] && echo ", jedes Mal erster Start")"
-printf '%-13s %8s %8s %8s %8s\n' quivora "$qm" "$qd" "$qmin" "$qmax"
-printf '%-13s %8s %8s %8s %8s\n' leerfenster "$lm" "$ld" "$lmin" "$lmax"
-awk -v q="$qm" -v l="$lm" 'BEGIN { printf "Verhältnis der Mediane quivora/leerfenster: %.2f\n", q / l }'
+for spalte in 1 2; do
+  wann=$([ "$spalte" = 1 ] && echo "erstes Bild" || echo "Ende")
+  read -r qm qd qmin qmax < <(kennzahlen "$ARBEIT/quivora" "$spalte")
+  read -r lm ld lmin lmax < <(kennzahlen "$ARBEIT/leer" "$spalte")
+  printf '%-26s %8s %8s %8s %8s\n' "quivora, $wann" "$qm" "$qd" "$qmin" "$qmax"
+  printf '%-26s %8s %8s %8s %8s\n' "leerfenster, $wann" "$lm" "$ld" "$lmin" "$lmax"
+  awk -v q="$qm" -v l="$lm" -v w="$wann" 'BEGIN { printf "Verhältnis der Mediane quivora/leerfenster bis %s: %.2f\n", (w == "Ende" ? "zum Ende" : "zum ersten Bild"), q / l }'
+done

@@ -5,7 +5,7 @@
 // the expose event goes to the window's platform handle, which exists only once the
 // window is shown. The game sets its program icon this way, after the first frame, and
 // ends right there under QUIVORA_BEENDEN_NACH_START (bench/startzeit.sh), as does the
-// empty yardstick window.
+// empty yardstick window, each telling the moment of its first frame.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <chrono>
+#include <cstdio>
 #include <functional>
 #include <utility>
 
@@ -27,10 +29,21 @@ public:
         QCoreApplication::instance()->installEventFilter(this);
     }
 
-    // Ends the program after the first frame of the window.
+    // Ends the program after the first frame of the window, and writes the moment of that
+    // frame to the standard output first ("Erstes Bild: " and microseconds since
+    // 1970-01-01), so that a measurement can tell the start from the program's end.
     static void Beenden(QCoreApplication& anwendung, QWidget& fenster)
     {
-        new NachErstemBild(fenster, [] { QCoreApplication::quit(); }, &anwendung);
+        new NachErstemBild(
+            fenster,
+            [] {
+                const auto jetzt = std::chrono::system_clock::now().time_since_epoch();
+                std::printf("Erstes Bild: %lld\n",
+                            static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(jetzt).count()));
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            },
+            &anwendung);
     }
 
 protected:
