@@ -74,7 +74,7 @@ public:
     // The help text, the winners list and the name field are hidden at the start: they
     // are created when the model first shows one of them, when they are asked for by
     // name, or by this, which the program calls once its first frame is on the screen.
-    // Their fonts and texts would otherwise cost the start a sixth of its work.
+    // Their fonts and texts would otherwise cost the main thread nearly a fifth of its start.
     void EingabefelderAnlegen();
     // A windowed control by its name ("Button_Frage", "HilfeMemo1", "Gewinnerliste", ...).
     QWidget* Fenstersteuerelement(const QString& name);
