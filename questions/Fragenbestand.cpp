@@ -19,8 +19,8 @@ Frage LeereFrageBauen()
 
 void ProgrammstartZustand(Fragenbestand& bestand)
 {
-    // In place: the tables keep their memory, so the program's start does not allocate
-    // and clear them a second time.
+    // In place: the tables keep their memory. A new Fragenbestand is already in this
+    // state; the reset is for tables that have been used.
     const Frage leer;
     bestand.Fragentabelle.resize(kFragenKapazitaet + 1);
     bestand.Kandidaten.resize(kFragenKapazitaet + 1);

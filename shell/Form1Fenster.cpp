@@ -200,7 +200,7 @@ void Form1Fenster::FokusSetzen()
     };
     QWidget* w = flaeche_;
     for (const auto& [kandidat, s] : ziele)
-        if (s == ziel && kandidat)
+        if (s == ziel)
             w = kandidat;
     if (!w->hasFocus())
         w->setFocus(Qt::OtherFocusReason);
@@ -223,8 +223,6 @@ void Form1Fenster::AnforderungenErfuellen()
         if (!s->FokusAnfordern)
             continue;
         s->FokusAnfordern = false;
-        if (!w)
-            continue;  // not created, so hidden: nothing to focus
         w->setFocus(Qt::OtherFocusReason);
         // The name field selects its whole text when it takes the focus.
         if (w == namenEingabe_)
@@ -233,7 +231,7 @@ void Form1Fenster::AnforderungenErfuellen()
 
     if (modell_.Gewinnerliste.AufklappenAnfordern) {
         modell_.Gewinnerliste.AufklappenAnfordern = false;
-        if (gewinnerliste_ && gewinnerliste_->isVisible())
+        if (gewinnerliste_->isVisible())
             gewinnerliste_->showPopup();
     }
 

@@ -98,6 +98,7 @@ private:
     void ZeitgeberAnlegen();
     void EingabenUebernehmen();
     bool EingabefelderAngelegt() const;
+    bool EingabefelderGebraucht() const;
     void FensterelementeZeichnen();
     void EingabefelderZeichnen(const Massstab& massstab);
     void MenueZeichnen();

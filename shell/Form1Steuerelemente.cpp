@@ -19,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace quivora {
 namespace {
 
@@ -133,14 +135,19 @@ void Form1Fenster::FensterelementeZeichnen()
             knopf->setText(s->Caption);
     }
 
-    const Steuerelement* eingaben[] = {&modell_.HilfeMemo1, &modell_.Gewinnerliste, &modell_.NamenEingabe};
-    const bool gebraucht = std::any_of(std::begin(eingaben), std::end(eingaben), [](const Steuerelement* s) {
-        return s->Visible || s->FokusAnfordern;
-    });
     if (EingabefelderAngelegt())
         EingabefelderZeichnen(massstab);
-    else if (gebraucht)
-        EingabefelderAnlegen();
+    else if (EingabefelderGebraucht())
+        EingabefelderAnlegen();  // which draws them
+}
+
+bool Form1Fenster::EingabefelderGebraucht() const
+{
+    // Shown, or asked for by a request that Zeichnen carries out after drawing.
+    const Steuerelement* eingaben[] = {&modell_.HilfeMemo1, &modell_.Gewinnerliste, &modell_.NamenEingabe};
+    return modell_.Gewinnerliste.AufklappenAnfordern
+           || std::any_of(std::begin(eingaben), std::end(eingaben),
+                          [](const Steuerelement* s) { return s->Visible || s->FokusAnfordern; });
 }
 
 void Form1Fenster::EingabefelderZeichnen(const Massstab& massstab)

@@ -1,5 +1,5 @@
 // The program-start state of the question tables: every slot, count and text back to
-// empty, in the tables' own memory (a start allocates them once, not twice).
+// empty, in the tables' own memory, and equal to a new table's.
 #include "questions/Fragenbestand.h"
 
 #include <gtest/gtest.h>
