@@ -16,61 +16,6 @@ namespace {
 
 constexpr qsizetype kStueck = 64 * 1024;
 
-class Leser {
-public:
-    ~Leser()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-
-    // Opens pfad when it is a regular file. The type is checked before opening, so that
-    // opening cannot block or disturb a device, and again on the open descriptor, in case
-    // the name was swapped in between.
-    Lesestatus Oeffnen(const QString& pfad, int& systemfehler)
-    {
-        if (pfad.isEmpty())
-            return Lesestatus::Fehlt;
-        const QByteArray name = QFile::encodeName(pfad);
-        struct stat st {};
-        if (::stat(name.constData(), &st) != 0)
-            return Fehler(systemfehler, Lesestatus::Fehlt);
-        if (!S_ISREG(st.st_mode))
-            return Lesestatus::KeineDatei;
-        fd_ = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-        if (fd_ < 0)
-            return Fehler(systemfehler, errno == ENOENT ? Lesestatus::Fehlt : Lesestatus::Unlesbar);
-        if (::fstat(fd_, &st) != 0)
-            return Fehler(systemfehler, Lesestatus::Unlesbar);
-        if (!S_ISREG(st.st_mode))
-            return Lesestatus::KeineDatei;
-        groesse_ = st.st_size;
-        return Lesestatus::Gelesen;
-    }
-
-    qint64 Groesse() const { return groesse_; }
-
-    // Reads up to laenge bytes: the count, 0 at the end, -1 with errno on failure.
-    qint64 Lesen(char* ziel, qint64 laenge)
-    {
-        for (;;) {
-            const ssize_t n = ::read(fd_, ziel, static_cast<size_t>(laenge));
-            if (n >= 0 || errno != EINTR)
-                return n;
-        }
-    }
-
-private:
-    static Lesestatus Fehler(int& systemfehler, Lesestatus status)
-    {
-        systemfehler = errno;
-        return status;
-    }
-
-    int fd_ = -1;
-    qint64 groesse_ = 0;
-};
-
 // Asks the system to back the whole 2 MB stretches of a large buffer with huge pages
 // where it offers them: a stored picture of several megabytes then costs a few page
 // faults when it is read instead of thousands, which in a virtual machine is most of
@@ -91,10 +36,67 @@ void GrosseSeitenErbitten(char* puffer, qsizetype laenge)
 
 }  // namespace
 
+OffeneDatei::~OffeneDatei()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+Lesestatus OffeneDatei::Oeffnen(const QString& pfad, int& systemfehler)
+{
+    const auto fehler = [&systemfehler](Lesestatus status) {
+        systemfehler = errno;
+        return status;
+    };
+    if (pfad.isEmpty())
+        return Lesestatus::Fehlt;
+    const QByteArray name = QFile::encodeName(pfad);
+    // The type is checked before opening, and again on the open descriptor, in case the
+    // name was swapped in between.
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0)
+        return fehler(Lesestatus::Fehlt);
+    if (!S_ISREG(st.st_mode))
+        return Lesestatus::KeineDatei;
+    fd_ = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd_ < 0)
+        return fehler(errno == ENOENT ? Lesestatus::Fehlt : Lesestatus::Unlesbar);
+    if (::fstat(fd_, &st) != 0)
+        return fehler(Lesestatus::Unlesbar);
+    if (!S_ISREG(st.st_mode))
+        return Lesestatus::KeineDatei;
+    groesse_ = st.st_size;
+    return Lesestatus::Gelesen;
+}
+
+qint64 OffeneDatei::Lesen(char* ziel, qint64 laenge)
+{
+    for (;;) {
+        const ssize_t n = ::read(fd_, ziel, static_cast<size_t>(laenge));
+        if (n >= 0 || errno != EINTR)
+            return n;
+    }
+}
+
+bool OffeneDatei::LesenAb(qint64 versatz, char* ziel, qint64 laenge)
+{
+    while (laenge > 0) {
+        const ssize_t n = ::pread(fd_, ziel, static_cast<size_t>(laenge), static_cast<off_t>(versatz));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        ziel += n;
+        versatz += n;
+        laenge -= n;
+    }
+    return true;
+}
+
 Dateiinhalt DateiLesen(const QString& pfad, qint64 grenze)
 {
     Dateiinhalt inhalt;
-    Leser leser;
+    OffeneDatei leser;
     inhalt.Status = leser.Oeffnen(pfad, inhalt.Systemfehler);
     if (!inhalt.Ok())
         return inhalt;
@@ -132,7 +134,7 @@ Dateiinhalt DateiLesen(const QString& pfad, qint64 grenze)
 Dateiinhalt ZeilenLesen(const QString& pfad, int zeilen, qsizetype zeilenlaenge, qint64 grenze)
 {
     Dateiinhalt inhalt;
-    Leser leser;
+    OffeneDatei leser;
     inhalt.Status = leser.Oeffnen(pfad, inhalt.Systemfehler);
     if (!inhalt.Ok() || zeilen <= 0)
         return inhalt;

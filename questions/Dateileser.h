@@ -25,6 +25,34 @@ struct Dateiinhalt {
     bool Ok() const { return Status == Lesestatus::Gelesen; }
 };
 
+// A regular file opened for reading, by the same rule as DateiLesen: anything that is not
+// a regular file is refused before it is opened, so that opening cannot block or disturb a
+// device. For readers that take a file in parts, such as a header and then a body read
+// straight into memory of the caller's.
+class OffeneDatei {
+public:
+    OffeneDatei() = default;
+    ~OffeneDatei();
+    OffeneDatei(const OffeneDatei&) = delete;
+    OffeneDatei& operator=(const OffeneDatei&) = delete;
+
+    // Gelesen when pfad is a regular file and is now open; else why not, with errno's
+    // value in systemfehler where a call failed.
+    Lesestatus Oeffnen(const QString& pfad, int& systemfehler);
+    // The size the file had when it was opened.
+    qint64 Groesse() const { return groesse_; }
+    // Reads on from the present position, up to laenge bytes: the count, 0 at the end, -1
+    // (errno set) on failure.
+    qint64 Lesen(char* ziel, qint64 laenge);
+    // Reads exactly laenge bytes from position versatz; false when the file ends before
+    // or a read fails.
+    bool LesenAb(qint64 versatz, char* ziel, qint64 laenge);
+
+private:
+    int fd_ = -1;
+    qint64 groesse_ = 0;
+};
+
 // Reads the regular file pfad whole when it holds at most grenze bytes. Anything that is
 // not a regular file is refused before it is opened for reading, so a pipe cannot block
 // and a device cannot flood memory.

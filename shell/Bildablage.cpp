@@ -10,7 +10,9 @@
 #include <QIODevice>
 
 #include <cstring>
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace quivora {
 
@@ -68,6 +70,36 @@ constexpr qsizetype kAusrichtung = 16;
 
 qsizetype Ausgerichtet(qsizetype n) { return (n + kAusrichtung - 1) / kAusrichtung * kAusrichtung; }
 
+// What a file's header says of its picture; `anfang` is where the pixels start.
+struct Bildkopf {
+    QSize groesse;
+    quint64 summe = 0;
+    qsizetype anfang = 0;
+    qsizetype Laenge() const { return qsizetype(groesse.width()) * groesse.height() * 4; }
+};
+
+// The header at the start of a file's bytes, when it is this program's and names a picture
+// within the bounds; a file of another length than header and pixels is refused too.
+std::optional<Bildkopf> KopfLesen(QByteArrayView bytes, const QByteArray& kennung, qint64 dateigroesse)
+{
+    QDataStream kopf(QByteArray::fromRawData(bytes.data(), bytes.size()));
+    char magie[sizeof kMagie];
+    QByteArray gelesen;
+    qint32 breite = 0, hoehe = 0;
+    Bildkopf ergebnis;
+    if (kopf.readRawData(magie, sizeof magie) != int(sizeof magie) || std::memcmp(magie, kMagie, sizeof magie) != 0)
+        return std::nullopt;
+    kopf >> gelesen >> breite >> hoehe >> ergebnis.summe;
+    if (kopf.status() != QDataStream::Ok || gelesen != kennung || breite <= 0 || hoehe <= 0
+        || breite > kGroessteKante || hoehe > kGroessteKante || qint64(breite) * hoehe > kGroesstePixelzahl)
+        return std::nullopt;
+    ergebnis.groesse = QSize(breite, hoehe);
+    ergebnis.anfang = Ausgerichtet(kopf.device()->pos());
+    if (dateigroesse != ergebnis.anfang + ergebnis.Laenge())
+        return std::nullopt;
+    return ergebnis;
+}
+
 }  // namespace
 
 QImage Bildablage::Laden(const QString& name) const
@@ -78,29 +110,34 @@ QImage Bildablage::Laden(const QString& name) const
         return {};
     QByteArray& bytes = inhalt->Bytes;
     // The header is read from a view of the bytes, which leaves them unshared.
-    QDataStream kopf(QByteArray::fromRawData(bytes.constData(), bytes.size()));
-    char magie[sizeof kMagie];
-    QByteArray kennung;
-    qint32 breite = 0, hoehe = 0;
-    quint64 summe = 0;
-    if (kopf.readRawData(magie, sizeof magie) != int(sizeof magie) || std::memcmp(magie, kMagie, sizeof magie) != 0)
+    const std::optional<Bildkopf> kopf = KopfLesen(bytes, kennung_, bytes.size());
+    if (!kopf)
         return {};
-    kopf >> kennung >> breite >> hoehe >> summe;
-    if (kopf.status() != QDataStream::Ok || kennung != kennung_ || breite <= 0 || hoehe <= 0
-        || breite > kGroessteKante || hoehe > kGroessteKante || qint64(breite) * hoehe > kGroesstePixelzahl)
-        return {};
-    const qsizetype anfang = Ausgerichtet(kopf.device()->pos());
-    const qsizetype laenge = qsizetype(breite) * hoehe * 4;
-    if (bytes.size() != anfang + laenge)
-        return {};
-    uchar* pixel = reinterpret_cast<uchar*>(bytes.data()) + anfang;
-    if (Pruefsumme(pixel, laenge) != summe)
+    uchar* pixel = reinterpret_cast<uchar*>(bytes.data()) + kopf->anfang;
+    if (Pruefsumme(pixel, kopf->Laenge()) != kopf->summe)
         return {};
     // The picture keeps the bytes read alive: no second copy of a few megabytes.
     auto* halter = new std::shared_ptr<Dateiinhalt>(std::move(inhalt));
     return QImage(
-        pixel, breite, hoehe, breite * 4, QImage::Format_RGB32,
+        pixel, kopf->groesse.width(), kopf->groesse.height(), kopf->groesse.width() * 4, QImage::Format_RGB32,
         [](void* h) { delete static_cast<std::shared_ptr<Dateiinhalt>*>(h); }, halter);
+}
+
+bool Bildablage::LadenIn(const QString& name, QSize groesse, uchar* ziel) const
+{
+    OffeneDatei datei;
+    int systemfehler = 0;
+    if (datei.Oeffnen(Pfad(name), systemfehler) != Lesestatus::Gelesen
+        || datei.Groesse() > kKopfraum + kGroesstePixelzahl * 4)
+        return false;
+    QByteArray kopfbytes(qsizetype(std::min<qint64>(datei.Groesse(), kKopfraum)), Qt::Uninitialized);
+    if (!datei.LesenAb(0, kopfbytes.data(), kopfbytes.size()))
+        return false;
+    const std::optional<Bildkopf> kopf = KopfLesen(kopfbytes, kennung_, datei.Groesse());
+    if (!kopf || kopf->groesse != groesse)
+        return false;
+    return datei.LesenAb(kopf->anfang, reinterpret_cast<char*>(ziel), kopf->Laenge())
+           && Pruefsumme(ziel, kopf->Laenge()) == kopf->summe;
 }
 
 bool Bildablage::Ablegen(const QString& name, const QImage& bild) const

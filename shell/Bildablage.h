@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -25,6 +26,11 @@ public:
 
     // The picture stored under that name, or a null image.
     QImage Laden(const QString& name) const;
+    // Reads the picture stored under that name straight into memory of the caller's, a
+    // window's backing store for instance: groesse's rows of pixels (RGB32), one after the
+    // other. True only when the store holds a whole, undamaged picture of just that size;
+    // otherwise the memory holds anything and must be painted.
+    bool LadenIn(const QString& name, QSize groesse, uchar* ziel) const;
     // Stores a picture of format RGB32 under that name, whole or not at all; false when
     // the folder cannot take it (the game then simply paints again next time).
     bool Ablegen(const QString& name, const QImage& bild) const;

@@ -123,7 +123,12 @@ QTimer* Form1Fenster::Zeitgeber(const QString& name) const
 void Form1Fenster::ErstesBildVorbereiten(bool vollbild)
 {
     MenueZeichnen();  // the menu bar's captions decide its height, and so the client area's
-    flaeche_->GrundVorbereiten(vollbild_->Flaechengroesse(vollbild), devicePixelRatioF());
+    const QSize flaeche = vollbild_->Flaechengroesse(vollbild);
+    // Straight into the window's backing store where the window can take it: the window
+    // first gets the size it will be shown at, with the client area at its bottom.
+    vollbild_->GroesseVorbereiten(vollbild);
+    if (!flaeche_->GrundInsFensterLegen(QPoint(0, height() - flaeche.height()), flaeche))
+        flaeche_->GrundVorbereiten(flaeche, devicePixelRatioF());
 }
 
 void Form1Fenster::Zeigen(bool vollbild)

@@ -2,6 +2,7 @@
 
 #include "shell/Abgleich.h"
 #include "shell/Bildablage.h"
+#include "shell/Fenstergrund.h"
 #include "shell/Kunstwerk.h"
 #include "shell/Plattform.h"
 
@@ -10,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <QToolTip>
 
 #include <cstring>
@@ -150,6 +152,8 @@ const Ebene* EbeneZu(const QString& name)
 
 }  // namespace
 
+Spielflaeche::~Spielflaeche() = default;
+
 Spielflaeche::Spielflaeche(const Form1Modell& modell, QWidget* eltern) : QWidget(eltern), modell_(modell)
 {
     setMouseTracking(true);
@@ -203,18 +207,23 @@ void Spielflaeche::resizeEvent(QResizeEvent* ereignis)
     emit massstabGeaendert();
 }
 
+QString Spielflaeche::Grundname(const Grundschluessel& schluessel)
+{
+    return QStringLiteral("grund-%1x%2-%3-%4_%5_%6_%7")
+        .arg(schluessel.groesse.width())
+        .arg(schluessel.groesse.height())
+        .arg(qRound(schluessel.pixelverhaeltnis * 1000))
+        .arg(schluessel.bild.x())
+        .arg(schluessel.bild.y())
+        .arg(schluessel.bild.width())
+        .arg(schluessel.bild.height());
+}
+
 QImage Spielflaeche::GrundMalen(const Grundschluessel& schluessel)
 {
     // Painted once per size and kept in the program's picture store, where it has one.
     const Bildablage* ablage = Bildablage::Programmweit();
-    const QString name = QStringLiteral("grund-%1x%2-%3-%4_%5_%6_%7")
-                             .arg(schluessel.groesse.width())
-                             .arg(schluessel.groesse.height())
-                             .arg(qRound(schluessel.pixelverhaeltnis * 1000))
-                             .arg(schluessel.bild.x())
-                             .arg(schluessel.bild.y())
-                             .arg(schluessel.bild.width())
-                             .arg(schluessel.bild.height());
+    const QString name = Grundname(schluessel);
     const QSize pixel = (QSizeF(schluessel.groesse) * schluessel.pixelverhaeltnis).toSize();
     if (ablage) {
         QImage gespeichert = ablage->Laden(name);
@@ -282,6 +291,46 @@ Spielflaeche::Grundschluessel Spielflaeche::SchluesselFuer(QSize groesse, qreal 
 {
     const Steuerelement& bild = modell_.Hintergrundbild;
     return {groesse, pixelverhaeltnis, bild.Visible ? Rechteck(bild) : QRect()};
+}
+
+bool Spielflaeche::GrundInsFensterLegen(QPoint versatz, QSize groesse)
+{
+    const Bildablage* ablage = Bildablage::Programmweit();
+    if (!ablage)
+        return false;
+    const Grundschluessel schluessel = SchluesselFuer(groesse, 1.0);
+    fenstergrund_ = Fenstergrund::Starten(
+        *window(), versatz, groesse,
+        [ablage = *ablage, name = Grundname(schluessel), groesse](uchar* zeilen) {
+            return ablage.LadenIn(name, groesse, zeilen);
+        },
+        [schluessel] { return GrundMalen(schluessel); });
+    if (fenstergrund_)
+        vorbereitet_ = schluessel;
+    return fenstergrund_ != nullptr;
+}
+
+bool Spielflaeche::GrundLiegtSchon(const QPainter& maler)
+{
+    if (!fenstergrund_)
+        return false;
+    const std::unique_ptr<Fenstergrund> fenstergrund = std::move(fenstergrund_);
+    Fenstergrund::Abholung abholung = fenstergrund->Abholen(maler, mapTo(window(), QPoint(0, 0)), size());
+    if (!(vorbereitet_ == SchluesselFuer(size(), devicePixelRatioF())))
+        return false;  // the screen has changed meanwhile: what was laid is not its ground
+    if (!abholung.bild.isNull()) {
+        grund_ = std::move(abholung.bild);
+        grundSchluessel_ = vorbereitet_;
+    }
+    if (!abholung.liegt)
+        return false;
+    // The later frames draw the ground from a picture of their own, read while the first
+    // one is on the screen.
+    QTimer::singleShot(0, this, [this] {
+        if (grund_.isNull() && !vorbereitung_.valid())
+            GrundVorbereiten(size(), devicePixelRatioF());
+    });
+    return true;
 }
 
 void Spielflaeche::GrundVorbereiten(QSize groesse, qreal pixelverhaeltnis)
@@ -375,7 +424,8 @@ QImage Spielflaeche::Szene(qreal pixelverhaeltnis) const
 void Spielflaeche::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), Grund(devicePixelRatioF()));
+    if (!GrundLiegtSchon(p))
+        p.drawImage(QPoint(0, 0), Grund(devicePixelRatioF()));
     Malen(p);
 }
 

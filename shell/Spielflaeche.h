@@ -9,8 +9,11 @@
 #include <QWidget>
 
 #include <future>
+#include <memory>
 
 namespace quivora {
+
+class Fenstergrund;
 
 // The game window's client area below the menu bar: draws the pictures, labels and
 // shapes of the model in their stacking order (bottom first) and finds the control
@@ -23,6 +26,7 @@ class Spielflaeche : public QWidget {
 
 public:
     explicit Spielflaeche(const Form1Modell& modell, QWidget* eltern = nullptr);
+    ~Spielflaeche() override;
 
     // The game screen's size in model pixels.
     static constexpr QSize kModellgroesse{800, 550};
@@ -45,6 +49,11 @@ public:
     // another thread, so that the first frame need not wait for the artwork. A frame of
     // another size paints it anew.
     void GrundVorbereiten(QSize groesse, qreal pixelverhaeltnis);
+    // For the first frame of a window not shown yet: lays the ground for the widget's
+    // coming place and size (at device pixel ratio 1) straight into the window's backing
+    // store, on another thread, so that the first paint need not draw it. False when the
+    // window cannot take it so; GrundVorbereiten is then the way.
+    bool GrundInsFensterLegen(QPoint versatz, QSize groesse);
 
     // The painted controls as they stand in the model, at the widget's size and the
     // given device pixel ratio (without the windowed controls).
@@ -82,6 +91,10 @@ private:
     // the picture from the program's picture store when it holds it, else paints it
     // (GrundNeuMalen) and stores it there.
     static QImage GrundMalen(const Grundschluessel& schluessel);
+    static QString Grundname(const Grundschluessel& schluessel);
+    // Whether the first paint finds the ground laid already (GrundInsFensterLegen); asked
+    // once.
+    bool GrundLiegtSchon(const QPainter& maler);
     static QImage GrundNeuMalen(const Grundschluessel& schluessel);
     // The painted controls over the ground, in stacking order.
     void Malen(QPainter& maler) const;
@@ -91,6 +104,7 @@ private:
     mutable Grundschluessel grundSchluessel_;
     Grundschluessel vorbereitet_;
     mutable std::future<QImage> vorbereitung_;
+    std::unique_ptr<Fenstergrund> fenstergrund_;
     QString gedrueckt_;  // the control under the left button's press, until its release
 };
 

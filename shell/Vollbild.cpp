@@ -36,6 +36,25 @@ QSize Vollbild::Flaechengroesse(bool vollbild) const
     return schirm - QSize(0, fenster_.menuBar()->sizeHint().height());
 }
 
+void Vollbild::GroesseVorbereiten(bool vollbild)
+{
+    if (vollbild)
+        Bildschirmgroesse();
+    else
+        fenster_.adjustSize();
+}
+
+void Vollbild::Bildschirmgroesse()
+{
+    fenster_.layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    flaeche_.setMinimumSize(0, 0);
+    flaeche_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    fenster_.setMinimumSize(0, 0);
+    fenster_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (const QScreen* bildschirm = fenster_.screen())
+        fenster_.setGeometry(bildschirm->geometry());
+}
+
 void Vollbild::Setzen(bool an)
 {
     if (an == aktiv_)
@@ -43,15 +62,9 @@ void Vollbild::Setzen(bool an)
     aktiv_ = an;
     verlassen_->setEnabled(an);
     if (an) {
-        fenster_.layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-        flaeche_.setMinimumSize(0, 0);
-        flaeche_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        fenster_.setMinimumSize(0, 0);
-        fenster_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         // The screen's size first, for a desktop without a window manager that carries out
         // the full-screen state; then the state itself.
-        if (const QScreen* bildschirm = fenster_.screen())
-            fenster_.setGeometry(bildschirm->geometry());
+        Bildschirmgroesse();
         fenster_.showFullScreen();
     } else {
         fenster_.showNormal();

@@ -4,7 +4,9 @@
 #include "Spielfenster.h"
 
 #include "shell/Bildablage.h"
+#include "shell/NachErstemBild.h"
 
+#include <QBackingStore>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -35,6 +37,12 @@ TEST(BildablageTest, EinAbgelegtesBildKommtGleichZurueck)
     const QImage bild = Probebild({37, 11}, Qt::darkBlue);  // an odd width: rows without padding
     ASSERT_TRUE(ablage.Ablegen(QStringLiteral("a"), bild)) << "the folder is created when needed";
     EXPECT_EQ(ablage.Laden(QStringLiteral("a")), bild);
+    // Straight into memory of the caller's: the same pixels, and only at the stored size.
+    QImage ziel(bild.size(), QImage::Format_RGB32);
+    ASSERT_TRUE(ablage.LadenIn(QStringLiteral("a"), bild.size(), ziel.bits()));
+    EXPECT_EQ(ziel, bild);
+    EXPECT_FALSE(ablage.LadenIn(QStringLiteral("a"), {11, 37}, ziel.bits()));
+    EXPECT_FALSE(ablage.LadenIn(QStringLiteral("fehlt"), bild.size(), ziel.bits()));
     EXPECT_FALSE(ablage.Ablegen(QStringLiteral("b"), bild.convertToFormat(QImage::Format_ARGB32)))
         << "only the format the game paints in";
 }
@@ -77,12 +85,16 @@ TEST(BildablageTest, EineBeschaedigteOderFremdeDateiWirdNichtGezeigt)
         schreiben.write(inhalt);
         schreiben.close();
         EXPECT_TRUE(ablage.Laden(QStringLiteral("a")).isNull()) << fall.fall;
+        QImage ziel(bild.size(), QImage::Format_RGB32);
+        EXPECT_FALSE(ablage.LadenIn(QStringLiteral("a"), bild.size(), ziel.bits())) << fall.fall;
     }
 
     // A pipe under the name is never opened, so the start cannot hang on it.
     ASSERT_TRUE(QFile::remove(pfad));
     ASSERT_EQ(mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
     EXPECT_TRUE(ablage.Laden(QStringLiteral("a")).isNull());
+    QImage ziel(bild.size(), QImage::Format_RGB32);
+    EXPECT_FALSE(ablage.LadenIn(QStringLiteral("a"), bild.size(), ziel.bits()));
 }
 
 TEST(BildablageTest, NurDieNeuestenBilderBleiben)
@@ -154,6 +166,53 @@ TEST_F(SpielflaecheMitAblageTest, DerGelieseneBodenIstDerGemalte)
     Flaeche().setFixedSize(Spielflaeche::kModellgroesse);
     Bild();
     EXPECT_EQ(Boden(groesse), ohne);
+}
+
+// A later start lays the stored ground into the window before its first frame: that
+// frame is the one of a start that painted it, to the pixel, and so is the first frame of
+// a start whose stored ground is damaged. A stored ground of another colour shows that
+// the file is what the frame shows.
+TEST_F(SpielflaecheMitAblageTest, DerErsteRahmenEinesSpaeterenStartsIstDerGemalte)
+{
+    QTemporaryDir ablageordner;
+    Bildablage::ProgrammweitSetzen(std::make_unique<Bildablage>(ablageordner.path(), "1"));
+    // A start of its own, and its first frame as the window's backing store holds it.
+    const auto erstesBild = [this] {
+        Programm programm(QStringList{QStringLiteral("/D") + datei_}, &dialoge_);
+        Form1Fenster& fenster = programm.Spielfenster();
+        QImage bild;
+        new NachErstemBild(
+            fenster, [&] { bild = static_cast<QImage*>(fenster.backingStore()->paintDevice())->copy(); }, &fenster);
+        programm.Starten();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !bild.isNull(); }, 5000));
+        return bild;
+    };
+    const QImage gemalt = erstesBild();
+    const QStringList dateien = QDir(ablageordner.path()).entryList(QDir::Files);
+    ASSERT_EQ(dateien.size(), 1) << "the painted ground is stored";
+    const QString pfad = ablageordner.filePath(dateien.front());
+    const QString name = dateien.front().chopped(5);
+
+    EXPECT_EQ(erstesBild(), gemalt) << "laid from the store";
+
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
+    const QByteArray heil = datei.readAll();
+    QByteArray beschaedigt = heil;
+    beschaedigt[beschaedigt.size() / 2] = char(beschaedigt[beschaedigt.size() / 2] ^ 0x40);
+    ASSERT_TRUE(datei.seek(0));
+    datei.write(beschaedigt);
+    datei.close();
+    EXPECT_EQ(erstesBild(), gemalt) << "a damaged stored ground is painted anew";
+
+    const QImage gespeichert = Bildablage(ablageordner.path(), "1").Laden(name);
+    ASSERT_FALSE(gespeichert.isNull()) << "and stored anew";
+    QImage rot = gespeichert;
+    rot.fill(Qt::red);
+    ASSERT_TRUE(Bildablage(ablageordner.path(), "1").Ablegen(name, rot));
+    const QImage gelesen = erstesBild();
+    const QPoint imFenster = Flaeche().mapTo(&Fenster(), QPoint(2, 2));
+    EXPECT_EQ(gelesen.pixel(imFenster), QColor(Qt::red).rgb());
 }
 
 }  // namespace

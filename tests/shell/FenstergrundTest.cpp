@@ -1,0 +1,145 @@
+// The ground laid into a window's backing store before its first frame: the first paint
+// finds it there only when it was laid whole into the memory that paint goes to, and
+// otherwise gets the picture painted instead or nothing, so that it draws the ground as
+// always.
+#include "shell/Fenstergrund.h"
+
+#include <QBackingStore>
+#include <QPainter>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <optional>
+
+namespace quivora::test {
+namespace {
+
+constexpr QRgb kGelegt = 0xffff0000u;  // what the thread lays
+constexpr QRgb kGemalt = 0xff00ff00u;  // what the paint draws itself
+
+// A widget whose first paint asks the laid ground, as the game screen does, and draws
+// the ground itself only when it does not lie there yet.
+class Flaeche : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::unique_ptr<Fenstergrund> grund;
+    std::optional<Fenstergrund::Abholung> abholung;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        if (grund) {
+            abholung = grund->Abholen(p, mapTo(window(), QPoint(0, 0)), size());
+            grund.reset();
+            if (abholung->liegt)
+                return;
+        }
+        p.fillRect(rect(), QColor::fromRgb(kGemalt));
+    }
+};
+
+class FenstergrundTest : public ::testing::Test {
+protected:
+    FenstergrundTest()
+    {
+        fenster.resize(200, 150);
+        flaeche = new Flaeche(&fenster);
+        flaeche->setAttribute(Qt::WA_OpaquePaintEvent);
+        flaeche->setGeometry(0, 30, 200, 120);
+    }
+
+    // Starts laying red rows for the widget's place; `gelingt` says whether the laying
+    // succeeds, and a failed one paints a blue picture instead.
+    void Starten(bool gelingt, QPoint versatz = {0, 30}, QSize groesse = {200, 120})
+    {
+        flaeche->grund = Fenstergrund::Starten(
+            fenster, versatz, groesse,
+            [gelingt, groesse](uchar* zeilen) {
+                auto* pixel = reinterpret_cast<QRgb*>(zeilen);
+                std::fill(pixel, pixel + qsizetype(groesse.width()) * groesse.height(), kGelegt);
+                return gelingt;
+            },
+            [] {
+                QImage bild(8, 8, QImage::Format_RGB32);
+                bild.fill(Qt::blue);
+                return bild;
+            });
+    }
+
+    // The backing store's pixels once the window has shown its first frame.
+    QImage ErstesBild()
+    {
+        fenster.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return flaeche->abholung.has_value(); }, 2000));
+        return static_cast<QImage*>(fenster.backingStore()->paintDevice())->copy();
+    }
+
+    QWidget fenster;
+    Flaeche* flaeche = nullptr;
+};
+
+TEST_F(FenstergrundTest, DerErsteRahmenFindetDenGelegtenGrund)
+{
+    Starten(true);
+    ASSERT_NE(flaeche->grund, nullptr);
+    const QImage bild = ErstesBild();
+    ASSERT_TRUE(flaeche->abholung.has_value());
+    EXPECT_TRUE(flaeche->abholung->liegt);
+    EXPECT_TRUE(flaeche->abholung->bild.isNull());
+    for (const QPoint punkt : {QPoint(0, 30), QPoint(199, 149), QPoint(100, 90)})
+        EXPECT_EQ(bild.pixel(punkt), kGelegt) << punkt.x() << "," << punkt.y();
+}
+
+TEST_F(FenstergrundTest, EinMisslungenesLegenBringtDasGemalteBild)
+{
+    Starten(false);
+    const QImage bild = ErstesBild();
+    ASSERT_TRUE(flaeche->abholung.has_value());
+    EXPECT_FALSE(flaeche->abholung->liegt);
+    EXPECT_EQ(flaeche->abholung->bild.pixel(0, 0), QColor(Qt::blue).rgb());
+    EXPECT_EQ(bild.pixel(100, 90), kGemalt) << "the paint draws the ground itself";
+}
+
+// Laid for another place or size than the widget has at its first paint: it does not lie
+// under the widget, whatever the thread wrote.
+TEST_F(FenstergrundTest, EinGrundFuerEineAndereStelleLiegtNicht)
+{
+    for (const auto& [versatz, groesse] : {std::pair{QPoint(0, 20), QSize(200, 120)}, std::pair{QPoint(0, 30), QSize(200, 100)}}) {
+        flaeche->abholung.reset();
+        fenster.hide();
+        Starten(true, versatz, groesse);
+        ASSERT_NE(flaeche->grund, nullptr);
+        const QImage bild = ErstesBild();
+        ASSERT_TRUE(flaeche->abholung.has_value());
+        EXPECT_FALSE(flaeche->abholung->liegt);
+        EXPECT_EQ(bild.pixel(100, 90), kGemalt);
+    }
+}
+
+// A window resized after the laying has begun gets a new backing store: the laid rows
+// are gone with the old one, and the first paint draws the ground.
+TEST_F(FenstergrundTest, EinNeuerFensterspeicherHatDenGrundNicht)
+{
+    Starten(true);
+    fenster.resize(300, 150);
+    flaeche->setGeometry(0, 30, 200, 120);
+    const QImage bild = ErstesBild();
+    ASSERT_TRUE(flaeche->abholung.has_value());
+    EXPECT_FALSE(flaeche->abholung->liegt);
+    EXPECT_EQ(bild.pixel(100, 90), kGemalt);
+}
+
+// Rows that do not follow each other in the backing store (the widget narrower than the
+// window) are not laid at all.
+TEST_F(FenstergrundTest, NurGanzeFensterzeilenWerdenGelegt)
+{
+    Starten(true, {0, 30}, {150, 120});
+    EXPECT_EQ(flaeche->grund, nullptr);
+}
+
+}  // namespace
+}  // namespace quivora::test
