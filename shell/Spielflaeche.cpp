@@ -324,9 +324,12 @@ bool Spielflaeche::GrundLiegtSchon(const QPainter& maler)
     }
     if (!abholung.liegt)
         return false;
-    // The later frames draw the ground from a picture of their own, read while the first
-    // one is on the screen.
-    QTimer::singleShot(0, this, [this] {
+    // The later frames draw the ground from a picture of their own, read on another
+    // thread once the start has settled, so that the reading takes no time from what
+    // the start still does after its first frame. A frame that comes sooner reads it
+    // itself.
+    constexpr int kNachDemStart = 250;  // ms
+    QTimer::singleShot(kNachDemStart, this, [this] {
         if (grund_.isNull() && !vorbereitung_.valid())
             GrundVorbereiten(size(), devicePixelRatioF());
     });

@@ -176,8 +176,10 @@ TEST_F(SpielflaecheMitAblageTest, DerErsteRahmenEinesSpaeterenStartsIstDerGemalt
 {
     QTemporaryDir ablageordner;
     Bildablage::ProgrammweitSetzen(std::make_unique<Bildablage>(ablageordner.path(), "1"));
-    // A start of its own, and its first frame as the window's backing store holds it.
-    const auto erstesBild = [this] {
+    // A start of its own: its first frame as the window's backing store holds it, and a
+    // later frame of its game screen.
+    QImage spaeter;
+    const auto erstesBild = [this, &spaeter] {
         Programm programm(QStringList{QStringLiteral("/D") + datei_}, &dialoge_);
         Form1Fenster& fenster = programm.Spielfenster();
         QImage bild;
@@ -185,15 +187,19 @@ TEST_F(SpielflaecheMitAblageTest, DerErsteRahmenEinesSpaeterenStartsIstDerGemalt
             fenster, [&] { bild = static_cast<QImage*>(fenster.backingStore()->paintDevice())->copy(); }, &fenster);
         programm.Starten();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !bild.isNull(); }, 5000));
+        fenster.Zeichnen();
+        spaeter = fenster.Flaeche().grab().toImage();
         return bild;
     };
     const QImage gemalt = erstesBild();
+    const QImage gemaltSpaeter = spaeter;
     const QStringList dateien = QDir(ablageordner.path()).entryList(QDir::Files);
     ASSERT_EQ(dateien.size(), 1) << "the painted ground is stored";
     const QString pfad = ablageordner.filePath(dateien.front());
     const QString name = dateien.front().chopped(5);
 
     EXPECT_EQ(erstesBild(), gemalt) << "laid from the store";
+    EXPECT_EQ(spaeter, gemaltSpaeter) << "and the later frames have their ground as well";
 
     QFile datei(pfad);
     ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
