@@ -1,6 +1,7 @@
 #include "shell/Fenstergrund.h"
 
 #include <QBackingStore>
+#include <QImage>
 #include <QEvent>
 #include <QPaintEngine>
 #include <QPainter>
@@ -19,8 +20,7 @@ const QImage* Speicherbild(QPaintDevice* geraet)
 }  // namespace
 
 std::unique_ptr<Fenstergrund> Fenstergrund::Starten(QWidget& fenster, QPoint versatz, QSize groesse,
-                                                    std::function<bool(uchar* zeilen)> legen,
-                                                    std::function<QImage()> malen)
+                                                    std::function<bool(uchar* zeilen)> legen)
 {
     if (!fenster.isWindow() || fenster.devicePixelRatioF() != 1.0 || groesse.isEmpty())
         return nullptr;
@@ -41,11 +41,7 @@ std::unique_ptr<Fenstergrund> Fenstergrund::Starten(QWidget& fenster, QPoint ver
     // copy made (a copy would leave the window showing other pixels than those painted).
     uchar* zeilen = static_cast<QImage*>(geraet)->bits() + qsizetype(versatz.y()) * bild->bytesPerLine();
     std::unique_ptr<Fenstergrund> grund(new Fenstergrund(fenster, versatz, groesse, bild->constBits(), bild->size()));
-    grund->faden_ = std::async(std::launch::async, [zeilen, legen = std::move(legen), malen = std::move(malen)] {
-        if (legen(zeilen))
-            return Abholung{true, {}};
-        return Abholung{false, malen()};
-    });
+    grund->faden_ = std::async(std::launch::async, [zeilen, legen = std::move(legen)] { return legen(zeilen); });
     fenster.installEventFilter(grund.get());
     fensterhandle->installEventFilter(grund.get());
     return grund;
@@ -62,7 +58,7 @@ Fenstergrund::~Fenstergrund() { Warten(); }
 void Fenstergrund::Warten()
 {
     if (faden_.valid())
-        ergebnis_ = faden_.get();
+        gelegt_ = faden_.get();
 }
 
 bool Fenstergrund::eventFilter(QObject* objekt, QEvent* ereignis)
@@ -91,16 +87,13 @@ bool Fenstergrund::eventFilter(QObject* objekt, QEvent* ereignis)
     return QObject::eventFilter(objekt, ereignis);
 }
 
-Fenstergrund::Abholung Fenstergrund::Abholen(const QPainter& maler, QPoint versatz, QSize groesse)
+bool Fenstergrund::Liegt(const QPainter& maler, QPoint versatz, QSize groesse)
 {
     Warten();
-    Abholung abholung = ergebnis_.value_or(Abholung{});
     const QPaintEngine* engine = maler.paintEngine();
     const QImage* bild = engine ? Speicherbild(engine->paintDevice()) : nullptr;
-    if (abholung.liegt)
-        abholung.liegt = bild && bild->constBits() == speicher_ && bild->size() == speichergroesse_
-                         && versatz == versatz_ && groesse == groesse_;
-    return abholung;
+    return gelegt_ && bild && bild->constBits() == speicher_ && bild->size() == speichergroesse_ && versatz == versatz_
+           && groesse == groesse_;
 }
 
 }  // namespace quivora

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QObject>
 #include <QPoint>
 #include <QSize>
@@ -8,7 +7,6 @@
 #include <functional>
 #include <future>
 #include <memory>
-#include <optional>
 
 class QPainter;
 class QWidget;
@@ -23,33 +21,25 @@ namespace quivora {
 //
 // The thread writes only into the rows it was given, and only before the window is first
 // exposed: any event after which Qt may paint into, resize or drop the backing store
-// (expose, resize, update request, hide, close, the native window's end) waits for it
-// first, and so does the destructor. The first paint asks whether the ground lies there;
-// it does only when the thread succeeded and the backing store is still the same memory,
-// of the same size, with the widget at the same place. Otherwise that paint draws the
-// ground as always, from the picture the thread painted instead or from its own.
+// (expose, resize, update request, paint, hide, close, the native window's end) waits for
+// it first, and so does the destructor. The first paint asks whether the ground lies
+// there; it does only when the thread succeeded and the backing store is still the same
+// memory, of the same size, with the widget at the same place. Otherwise that paint draws
+// the ground as always.
 class Fenstergrund : public QObject {
 public:
-    // What the first paint finds.
-    struct Abholung {
-        bool liegt = false;  // the ground lies in the backing store under the widget
-        QImage bild;         // else the ground the thread painted instead, when it did
-    };
-
     // Starts laying the ground into the backing store of the top-level window `fenster`,
     // at `versatz` and of `groesse` (device pixels, which must span the window's width
-    // so that its rows follow each other). `legen` writes the rows and says whether it
-    // could; when it could not, `malen` paints the ground as a picture instead, on the
-    // same thread. Null when the backing store cannot take it so (no image, another
-    // format or layout, a device pixel ratio other than 1).
+    // so that its rows follow each other). `legen` writes the rows, on another thread,
+    // and says whether it could. Null when the backing store cannot take it so (no image,
+    // another format or layout, a device pixel ratio other than 1).
     static std::unique_ptr<Fenstergrund> Starten(QWidget& fenster, QPoint versatz, QSize groesse,
-                                                 std::function<bool(uchar* zeilen)> legen,
-                                                 std::function<QImage()> malen);
+                                                 std::function<bool(uchar* zeilen)> legen);
     ~Fenstergrund() override;
 
     // For the first paint of the widget at `versatz` in the window, of `groesse`, through
-    // `maler`: waits for the thread and tells what it left.
-    Abholung Abholen(const QPainter& maler, QPoint versatz, QSize groesse);
+    // `maler`: waits for the thread and tells whether the ground lies under the widget.
+    bool Liegt(const QPainter& maler, QPoint versatz, QSize groesse);
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -63,8 +53,8 @@ private:
     QSize groesse_;
     const uchar* speicher_;  // the backing store's pixels
     QSize speichergroesse_;
-    std::future<Abholung> faden_;
-    std::optional<Abholung> ergebnis_;
+    std::future<bool> faden_;
+    bool gelegt_ = false;
 };
 
 }  // namespace quivora

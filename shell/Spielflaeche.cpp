@@ -240,6 +240,13 @@ QImage Spielflaeche::GrundMalen(const Grundschluessel& schluessel)
 
 QImage Spielflaeche::GrundNeuMalen(const Grundschluessel& schluessel)
 {
+    QImage grund((QSizeF(schluessel.groesse) * schluessel.pixelverhaeltnis).toSize(), QImage::Format_RGB32);
+    GrundNeuMalen(schluessel, grund);
+    return grund;
+}
+
+void Spielflaeche::GrundNeuMalen(const Grundschluessel& schluessel, QImage& grund)
+{
     const qreal d = schluessel.pixelverhaeltnis;
     const Massstab massstab = Massstab::Einpassen(schluessel.groesse, kModellgroesse);
 
@@ -263,7 +270,6 @@ QImage Spielflaeche::GrundNeuMalen(const Grundschluessel& schluessel)
         });
     }
 
-    QImage grund((QSizeF(schluessel.groesse) * d).toSize(), QImage::Format_RGB32);
     grund.setDevicePixelRatio(d);
     grund.fill(Qt::black);  // around the game screen when it does not fill the widget
     QPainter p(&grund);
@@ -284,7 +290,6 @@ QImage Spielflaeche::GrundNeuMalen(const Grundschluessel& schluessel)
                         bild.constScanLine(y - buehnenfeld.top()) + (ziel.left() - buehnenfeld.left()) * 4,
                         size_t(ziel.width()) * 4);
     }
-    return grund;
 }
 
 Spielflaeche::Grundschluessel Spielflaeche::SchluesselFuer(QSize groesse, qreal pixelverhaeltnis) const
@@ -299,12 +304,18 @@ bool Spielflaeche::GrundInsFensterLegen(QPoint versatz, QSize groesse)
     if (!ablage)
         return false;
     const Grundschluessel schluessel = SchluesselFuer(groesse, 1.0);
+    // Read from the store where it holds the ground; else (a first start, or a damaged
+    // file) painted straight into the rows, and stored for the next start.
     fenstergrund_ = Fenstergrund::Starten(
-        *window(), versatz, groesse,
-        [ablage = *ablage, name = Grundname(schluessel), groesse](uchar* zeilen) {
-            return ablage.LadenIn(name, groesse, zeilen);
-        },
-        [schluessel] { return GrundMalen(schluessel); });
+        *window(), versatz, groesse, [ablage = *ablage, name = Grundname(schluessel), schluessel](uchar* zeilen) {
+            const QSize groesse = schluessel.groesse;
+            if (ablage.LadenIn(name, groesse, zeilen))
+                return true;
+            QImage bild(zeilen, groesse.width(), groesse.height(), qsizetype(groesse.width()) * 4, QImage::Format_RGB32);
+            GrundNeuMalen(schluessel, bild);
+            ablage.Ablegen(name, bild);
+            return true;
+        });
     if (fenstergrund_)
         vorbereitet_ = schluessel;
     return fenstergrund_ != nullptr;
@@ -315,15 +326,10 @@ bool Spielflaeche::GrundLiegtSchon(const QPainter& maler)
     if (!fenstergrund_)
         return false;
     const std::unique_ptr<Fenstergrund> fenstergrund = std::move(fenstergrund_);
-    Fenstergrund::Abholung abholung = fenstergrund->Abholen(maler, mapTo(window(), QPoint(0, 0)), size());
-    if (!(vorbereitet_ == SchluesselFuer(size(), devicePixelRatioF())))
-        return false;  // the screen has changed meanwhile: what was laid is not its ground
-    if (!abholung.bild.isNull()) {
-        grund_ = std::move(abholung.bild);
-        grundSchluessel_ = vorbereitet_;
-    }
-    if (!abholung.liegt)
-        return false;
+    // Whatever is asked first, the thread is waited for.
+    const bool liegt = fenstergrund->Liegt(maler, mapTo(window(), QPoint(0, 0)), size());
+    if (!liegt || !(vorbereitet_ == SchluesselFuer(size(), devicePixelRatioF())))
+        return false;  // not laid, or the screen has changed meanwhile
     // The later frames draw the ground from a picture of their own, read on another
     // thread once the start has settled, so that the reading takes no time from what
     // the start still does after its first frame. A frame that comes sooner reads it

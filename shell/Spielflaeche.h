@@ -51,8 +51,10 @@ public:
     void GrundVorbereiten(QSize groesse, qreal pixelverhaeltnis);
     // For the first frame of a window not shown yet: lays the ground for the widget's
     // coming place and size (at device pixel ratio 1) straight into the window's backing
-    // store, on another thread, so that the first paint need not draw it. False when the
-    // window cannot take it so; GrundVorbereiten is then the way.
+    // store, on another thread, read from the program's picture store or else painted
+    // there (and stored), so that the first paint need not draw it. False when the window
+    // cannot take it so, or the program has no picture store; GrundVorbereiten is then
+    // the way.
     bool GrundInsFensterLegen(QPoint versatz, QSize groesse);
 
     // The painted controls as they stand in the model, at the widget's size and the
@@ -96,6 +98,8 @@ private:
     // once.
     bool GrundLiegtSchon(const QPainter& maler);
     static QImage GrundNeuMalen(const Grundschluessel& schluessel);
+    // Into a picture of the key's size in device pixels (RGB32).
+    static void GrundNeuMalen(const Grundschluessel& schluessel, QImage& grund);
     // The painted controls over the ground, in stacking order.
     void Malen(QPainter& maler) const;
 

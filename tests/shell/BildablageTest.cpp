@@ -168,14 +168,13 @@ TEST_F(SpielflaecheMitAblageTest, DerGelieseneBodenIstDerGemalte)
     EXPECT_EQ(Boden(groesse), ohne);
 }
 
-// A later start lays the stored ground into the window before its first frame: that
-// frame is the one of a start that painted it, to the pixel, and so is the first frame of
-// a start whose stored ground is damaged. A stored ground of another colour shows that
-// the file is what the frame shows.
-TEST_F(SpielflaecheMitAblageTest, DerErsteRahmenEinesSpaeterenStartsIstDerGemalte)
+// With the program's store, the ground of the first frame is laid into the window before
+// that frame: painted there on a first start (and stored), read from the store on a later
+// one, painted again when the stored one is damaged. Each of these first frames, and a
+// later frame, is the one of a start without a store, to the pixel. A stored ground of
+// another colour shows that the file is what the frame shows.
+TEST_F(SpielflaecheMitAblageTest, DerErsteRahmenAusDemFensterspeicherIstDerGemalte)
 {
-    QTemporaryDir ablageordner;
-    Bildablage::ProgrammweitSetzen(std::make_unique<Bildablage>(ablageordner.path(), "1"));
     // A start of its own: its first frame as the window's backing store holds it, and a
     // later frame of its game screen.
     QImage spaeter;
@@ -191,25 +190,29 @@ TEST_F(SpielflaecheMitAblageTest, DerErsteRahmenEinesSpaeterenStartsIstDerGemalt
         spaeter = fenster.Flaeche().grab().toImage();
         return bild;
     };
-    const QImage gemalt = erstesBild();
-    const QImage gemaltSpaeter = spaeter;
+    const QImage ohne = erstesBild();
+    const QImage ohneSpaeter = spaeter;
+
+    QTemporaryDir ablageordner;
+    Bildablage::ProgrammweitSetzen(std::make_unique<Bildablage>(ablageordner.path(), "1"));
+    EXPECT_EQ(erstesBild(), ohne) << "painted into the window";
+    EXPECT_EQ(spaeter, ohneSpaeter);
     const QStringList dateien = QDir(ablageordner.path()).entryList(QDir::Files);
     ASSERT_EQ(dateien.size(), 1) << "the painted ground is stored";
     const QString pfad = ablageordner.filePath(dateien.front());
     const QString name = dateien.front().chopped(5);
 
-    EXPECT_EQ(erstesBild(), gemalt) << "laid from the store";
-    EXPECT_EQ(spaeter, gemaltSpaeter) << "and the later frames have their ground as well";
+    EXPECT_EQ(erstesBild(), ohne) << "laid from the store";
+    EXPECT_EQ(spaeter, ohneSpaeter) << "and the later frames have their ground as well";
 
     QFile datei(pfad);
     ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
-    const QByteArray heil = datei.readAll();
-    QByteArray beschaedigt = heil;
+    QByteArray beschaedigt = datei.readAll();
     beschaedigt[beschaedigt.size() / 2] = char(beschaedigt[beschaedigt.size() / 2] ^ 0x40);
     ASSERT_TRUE(datei.seek(0));
     datei.write(beschaedigt);
     datei.close();
-    EXPECT_EQ(erstesBild(), gemalt) << "a damaged stored ground is painted anew";
+    EXPECT_EQ(erstesBild(), ohne) << "a damaged stored ground is painted anew";
 
     const QImage gespeichert = Bildablage(ablageordner.path(), "1").Laden(name);
     ASSERT_FALSE(gespeichert.isNull()) << "and stored anew";

@@ -1,7 +1,6 @@
 // The ground laid into a window's backing store before its first frame: the first paint
 // finds it there only when it was laid whole into the memory that paint goes to, and
-// otherwise gets the picture painted instead or nothing, so that it draws the ground as
-// always.
+// otherwise draws the ground as always.
 #include "shell/Fenstergrund.h"
 
 #include <QBackingStore>
@@ -25,16 +24,16 @@ class Flaeche : public QWidget {
 public:
     using QWidget::QWidget;
     std::unique_ptr<Fenstergrund> grund;
-    std::optional<Fenstergrund::Abholung> abholung;
+    std::optional<bool> liegt;  // what the first paint found
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
         if (grund) {
-            abholung = grund->Abholen(p, mapTo(window(), QPoint(0, 0)), size());
+            liegt = grund->Liegt(p, mapTo(window(), QPoint(0, 0)), size());
             grund.reset();
-            if (abholung->liegt)
+            if (*liegt)
                 return;
         }
         p.fillRect(rect(), QColor::fromRgb(kGemalt));
@@ -52,21 +51,14 @@ protected:
     }
 
     // Starts laying red rows for the widget's place; `gelingt` says whether the laying
-    // succeeds, and a failed one paints a blue picture instead.
+    // reports success.
     void Starten(bool gelingt, QPoint versatz = {0, 30}, QSize groesse = {200, 120})
     {
-        flaeche->grund = Fenstergrund::Starten(
-            fenster, versatz, groesse,
-            [gelingt, groesse](uchar* zeilen) {
-                auto* pixel = reinterpret_cast<QRgb*>(zeilen);
-                std::fill(pixel, pixel + qsizetype(groesse.width()) * groesse.height(), kGelegt);
-                return gelingt;
-            },
-            [] {
-                QImage bild(8, 8, QImage::Format_RGB32);
-                bild.fill(Qt::blue);
-                return bild;
-            });
+        flaeche->grund = Fenstergrund::Starten(fenster, versatz, groesse, [gelingt, groesse](uchar* zeilen) {
+            auto* pixel = reinterpret_cast<QRgb*>(zeilen);
+            std::fill(pixel, pixel + qsizetype(groesse.width()) * groesse.height(), kGelegt);
+            return gelingt;
+        });
     }
 
     // The backing store's pixels once the window has shown its first frame.
@@ -74,7 +66,7 @@ protected:
     {
         fenster.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&fenster));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return flaeche->abholung.has_value(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return flaeche->liegt.has_value(); }, 2000));
         return static_cast<QImage*>(fenster.backingStore()->paintDevice())->copy();
     }
 
@@ -87,20 +79,18 @@ TEST_F(FenstergrundTest, DerErsteRahmenFindetDenGelegtenGrund)
     Starten(true);
     ASSERT_NE(flaeche->grund, nullptr);
     const QImage bild = ErstesBild();
-    ASSERT_TRUE(flaeche->abholung.has_value());
-    EXPECT_TRUE(flaeche->abholung->liegt);
-    EXPECT_TRUE(flaeche->abholung->bild.isNull());
+    ASSERT_TRUE(flaeche->liegt.has_value());
+    EXPECT_TRUE(*flaeche->liegt);
     for (const QPoint punkt : {QPoint(0, 30), QPoint(199, 149), QPoint(100, 90)})
         EXPECT_EQ(bild.pixel(punkt), kGelegt) << punkt.x() << "," << punkt.y();
 }
 
-TEST_F(FenstergrundTest, EinMisslungenesLegenBringtDasGemalteBild)
+TEST_F(FenstergrundTest, EinMisslungenesLegenLiegtNicht)
 {
     Starten(false);
     const QImage bild = ErstesBild();
-    ASSERT_TRUE(flaeche->abholung.has_value());
-    EXPECT_FALSE(flaeche->abholung->liegt);
-    EXPECT_EQ(flaeche->abholung->bild.pixel(0, 0), QColor(Qt::blue).rgb());
+    ASSERT_TRUE(flaeche->liegt.has_value());
+    EXPECT_FALSE(*flaeche->liegt);
     EXPECT_EQ(bild.pixel(100, 90), kGemalt) << "the paint draws the ground itself";
 }
 
@@ -109,13 +99,13 @@ TEST_F(FenstergrundTest, EinMisslungenesLegenBringtDasGemalteBild)
 TEST_F(FenstergrundTest, EinGrundFuerEineAndereStelleLiegtNicht)
 {
     for (const auto& [versatz, groesse] : {std::pair{QPoint(0, 20), QSize(200, 120)}, std::pair{QPoint(0, 30), QSize(200, 100)}}) {
-        flaeche->abholung.reset();
+        flaeche->liegt.reset();
         fenster.hide();
         Starten(true, versatz, groesse);
         ASSERT_NE(flaeche->grund, nullptr);
         const QImage bild = ErstesBild();
-        ASSERT_TRUE(flaeche->abholung.has_value());
-        EXPECT_FALSE(flaeche->abholung->liegt);
+        ASSERT_TRUE(flaeche->liegt.has_value());
+        EXPECT_FALSE(*flaeche->liegt);
         EXPECT_EQ(bild.pixel(100, 90), kGemalt);
     }
 }
@@ -128,8 +118,8 @@ TEST_F(FenstergrundTest, EinNeuerFensterspeicherHatDenGrundNicht)
     fenster.resize(300, 150);
     flaeche->setGeometry(0, 30, 200, 120);
     const QImage bild = ErstesBild();
-    ASSERT_TRUE(flaeche->abholung.has_value());
-    EXPECT_FALSE(flaeche->abholung->liegt);
+    ASSERT_TRUE(flaeche->liegt.has_value());
+    EXPECT_FALSE(*flaeche->liegt);
     EXPECT_EQ(bild.pixel(100, 90), kGemalt);
 }
 
