@@ -9,8 +9,8 @@
 #include <QFileInfo>
 #include <QIODevice>
 
-#include <cstring>
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <optional>
 

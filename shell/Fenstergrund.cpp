@@ -1,8 +1,8 @@
 #include "shell/Fenstergrund.h"
 
 #include <QBackingStore>
-#include <QImage>
 #include <QEvent>
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
@@ -57,8 +57,13 @@ Fenstergrund::~Fenstergrund() { Warten(); }
 
 void Fenstergrund::Warten()
 {
-    if (faden_.valid())
+    if (!faden_.valid())
+        return;
+    try {
         gelegt_ = faden_.get();
+    } catch (...) {
+        gelegt_ = false;  // say, out of memory: the first paint draws the ground itself
+    }
 }
 
 bool Fenstergrund::eventFilter(QObject* objekt, QEvent* ereignis)

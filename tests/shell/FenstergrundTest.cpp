@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <new>
 #include <optional>
 
 namespace quivora::test {
@@ -92,6 +93,20 @@ TEST_F(FenstergrundTest, EinMisslungenesLegenLiegtNicht)
     ASSERT_TRUE(flaeche->liegt.has_value());
     EXPECT_FALSE(*flaeche->liegt);
     EXPECT_EQ(bild.pixel(100, 90), kGemalt) << "the paint draws the ground itself";
+}
+
+// A laying that fails with an exception (say, out of memory) is one that failed: the
+// first paint draws the ground, and nothing is thrown at the window.
+TEST_F(FenstergrundTest, EinAbgebrochenesLegenLiegtNicht)
+{
+    flaeche->grund = Fenstergrund::Starten(fenster, {0, 30}, {200, 120}, [](uchar*) -> bool {
+        throw std::bad_alloc();
+    });
+    ASSERT_NE(flaeche->grund, nullptr);
+    const QImage bild = ErstesBild();
+    ASSERT_TRUE(flaeche->liegt.has_value());
+    EXPECT_FALSE(*flaeche->liegt);
+    EXPECT_EQ(bild.pixel(100, 90), kGemalt);
 }
 
 // Laid for another place or size than the widget has at its first paint: it does not lie
