@@ -9,7 +9,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <algorithm>
+#include <functional>
 #include <new>
 #include <optional>
 
@@ -51,15 +52,22 @@ protected:
         flaeche->setGeometry(0, 30, 200, 120);
     }
 
-    // Starts laying red rows for the widget's place; `gelingt` says whether the laying
-    // reports success.
-    void Starten(bool gelingt, QPoint versatz = {0, 30}, QSize groesse = {200, 120})
+    // Starts laying red rows, by default for the widget's place and size.
+    void Starten(QPoint versatz = {0, 30}, QSize groesse = {200, 120})
     {
-        flaeche->grund = Fenstergrund::Starten(fenster, versatz, groesse, [gelingt, groesse](uchar* zeilen) {
+        flaeche->grund = Fenstergrund::Starten(fenster, versatz, groesse, [groesse](uchar* zeilen) {
             auto* pixel = reinterpret_cast<QRgb*>(zeilen);
             std::fill(pixel, pixel + qsizetype(groesse.width()) * groesse.height(), kGelegt);
-            return gelingt;
+            return true;
         });
+    }
+
+    // The first paint found nothing laid and drew the ground itself.
+    void ErwarteSelbstGemalt(const QImage& bild)
+    {
+        ASSERT_TRUE(flaeche->liegt.has_value());
+        EXPECT_FALSE(*flaeche->liegt);
+        EXPECT_EQ(bild.pixel(100, 90), kGemalt);
     }
 
     // The backing store's pixels once the window has shown its first frame.
@@ -77,7 +85,7 @@ protected:
 
 TEST_F(FenstergrundTest, DerErsteRahmenFindetDenGelegtenGrund)
 {
-    Starten(true);
+    Starten();
     ASSERT_NE(flaeche->grund, nullptr);
     const QImage bild = ErstesBild();
     ASSERT_TRUE(flaeche->liegt.has_value());
@@ -86,27 +94,21 @@ TEST_F(FenstergrundTest, DerErsteRahmenFindetDenGelegtenGrund)
         EXPECT_EQ(bild.pixel(punkt), kGelegt) << punkt.x() << "," << punkt.y();
 }
 
+// A laying that reports failure, or ends in an exception (say, out of memory), has
+// failed: the first paint draws the ground, and nothing is thrown at the window.
 TEST_F(FenstergrundTest, EinMisslungenesLegenLiegtNicht)
 {
-    Starten(false);
-    const QImage bild = ErstesBild();
-    ASSERT_TRUE(flaeche->liegt.has_value());
-    EXPECT_FALSE(*flaeche->liegt);
-    EXPECT_EQ(bild.pixel(100, 90), kGemalt) << "the paint draws the ground itself";
-}
-
-// A laying that fails with an exception (say, out of memory) is one that failed: the
-// first paint draws the ground, and nothing is thrown at the window.
-TEST_F(FenstergrundTest, EinAbgebrochenesLegenLiegtNicht)
-{
-    flaeche->grund = Fenstergrund::Starten(fenster, {0, 30}, {200, 120}, [](uchar*) -> bool {
-        throw std::bad_alloc();
-    });
-    ASSERT_NE(flaeche->grund, nullptr);
-    const QImage bild = ErstesBild();
-    ASSERT_TRUE(flaeche->liegt.has_value());
-    EXPECT_FALSE(*flaeche->liegt);
-    EXPECT_EQ(bild.pixel(100, 90), kGemalt);
+    const std::function<bool(uchar*)> faelle[] = {
+        [](uchar*) { return false; },
+        [](uchar*) -> bool { throw std::bad_alloc(); },
+    };
+    for (const auto& legen : faelle) {
+        flaeche->liegt.reset();
+        fenster.hide();
+        flaeche->grund = Fenstergrund::Starten(fenster, {0, 30}, {200, 120}, legen);
+        ASSERT_NE(flaeche->grund, nullptr);
+        ErwarteSelbstGemalt(ErstesBild());
+    }
 }
 
 // Laid for another place or size than the widget has at its first paint: it does not lie
@@ -116,12 +118,9 @@ TEST_F(FenstergrundTest, EinGrundFuerEineAndereStelleLiegtNicht)
     for (const auto& [versatz, groesse] : {std::pair{QPoint(0, 20), QSize(200, 120)}, std::pair{QPoint(0, 30), QSize(200, 100)}}) {
         flaeche->liegt.reset();
         fenster.hide();
-        Starten(true, versatz, groesse);
+        Starten(versatz, groesse);
         ASSERT_NE(flaeche->grund, nullptr);
-        const QImage bild = ErstesBild();
-        ASSERT_TRUE(flaeche->liegt.has_value());
-        EXPECT_FALSE(*flaeche->liegt);
-        EXPECT_EQ(bild.pixel(100, 90), kGemalt);
+        ErwarteSelbstGemalt(ErstesBild());
     }
 }
 
@@ -129,20 +128,17 @@ TEST_F(FenstergrundTest, EinGrundFuerEineAndereStelleLiegtNicht)
 // are gone with the old one, and the first paint draws the ground.
 TEST_F(FenstergrundTest, EinNeuerFensterspeicherHatDenGrundNicht)
 {
-    Starten(true);
+    Starten();
     fenster.resize(300, 150);
     flaeche->setGeometry(0, 30, 200, 120);
-    const QImage bild = ErstesBild();
-    ASSERT_TRUE(flaeche->liegt.has_value());
-    EXPECT_FALSE(*flaeche->liegt);
-    EXPECT_EQ(bild.pixel(100, 90), kGemalt);
+    ErwarteSelbstGemalt(ErstesBild());
 }
 
 // Rows that do not follow each other in the backing store (the widget narrower than the
 // window) are not laid at all.
 TEST_F(FenstergrundTest, NurGanzeFensterzeilenWerdenGelegt)
 {
-    Starten(true, {0, 30}, {150, 120});
+    Starten({0, 30}, {150, 120});
     EXPECT_EQ(flaeche->grund, nullptr);
 }
 
