@@ -10,9 +10,11 @@
 # Further words:
 #   vollbild  both start full screen (the game with its switch V) on a 1920 x 1080 screen;
 #   kalt      every start of the game is its first: its store of painted pictures is
-#             emptied before each run, so the artwork is painted (and stored) each time.
+#             emptied before each run, so the artwork is painted (and stored) each time;
+#   mittext   the yardstick window shows one line of text (its switch T), and so pays
+#             for the fonts as any window with text does.
 #
-#   bench/startzeit.sh [build folder, default build] [runs, default 15] [vollbild] [kalt]
+#   bench/startzeit.sh [build folder, default build] [runs, default 15] [vollbild] [kalt] [mittext]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BAU="${1:-build}"
@@ -20,10 +22,12 @@ LAEUFE="${2:-15}"
 SCHIRM=1024x768x24
 VOLL=()
 KALT=0
+MITTEXT=()
 for wort in "${@:3}"; do
   case "$wort" in
     vollbild) SCHIRM=1920x1080x24; VOLL=(/V) ;;
     kalt) KALT=1 ;;
+    mittext) MITTEXT=(/T) ;;
     *) echo "unbekannt: $wort" >&2; exit 2 ;;
   esac
 done
@@ -65,13 +69,13 @@ einmal() {
 }
 
 einmal "$QUIVORA" "${VOLL[@]}" "/D$FRAGEN" >/dev/null
-einmal "$LEER" "${VOLL[@]}" >/dev/null
+einmal "$LEER" "${VOLL[@]}" "${MITTEXT[@]}" >/dev/null
 : >"$ARBEIT/quivora"
 : >"$ARBEIT/leer"
 for _ in $(seq 1 "$LAEUFE"); do
   [ "$KALT" = 1 ] && rm -rf "$XDG_CACHE_HOME"
   einmal "$QUIVORA" "${VOLL[@]}" "/D$FRAGEN" >>"$ARBEIT/quivora"
-  einmal "$LEER" "${VOLL[@]}" >>"$ARBEIT/leer"
+  einmal "$LEER" "${VOLL[@]}" "${MITTEXT[@]}" >>"$ARBEIT/leer"
 done
 
 # Median, mean, least and most of one column of microseconds, in milliseconds.
@@ -80,8 +84,8 @@ kennzahlen() {
     END { m = (NR % 2) ? w[(NR + 1) / 2] : (w[NR / 2] + w[NR / 2 + 1]) / 2
           printf "%.1f %.1f %.1f %.1f\n", m / 1000, s / NR / 1000, w[1] / 1000, w[NR] / 1000 }'
 }
-printf '%-26s %8s %8s %8s %8s   (%s Läufe, ms%s%s)\n' "" Median Mittel Min Max "$LAEUFE" "${VOLL:+, Vollbild}" \
-  "$([ "$KALT" = 1 ] && echo ", jedes Mal erster Start")"
+printf '%-26s %8s %8s %8s %8s   (%s Läufe, ms%s%s%s)\n' "" Median Mittel Min Max "$LAEUFE" "${VOLL:+, Vollbild}" \
+  "$([ "$KALT" = 1 ] && echo ", jedes Mal erster Start")" "${MITTEXT:+, leerfenster mit einer Zeile Text}"
 for spalte in 1 2; do
   wann=$([ "$spalte" = 1 ] && echo "erstes Bild" || echo "Ende")
   read -r qm qd qmin qmax < <(kennzahlen "$ARBEIT/quivora" "$spalte")
