@@ -4,10 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,24 +13,6 @@ namespace quivora {
 namespace {
 
 constexpr qsizetype kStueck = 64 * 1024;
-
-// Asks the system to back the whole 2 MB stretches of a large buffer with huge pages
-// where it offers them: a stored picture of several megabytes then costs a few page
-// faults when it is read instead of thousands, which in a virtual machine is most of
-// the cost of reading it. Nothing changes where the system has no such pages.
-void GrosseSeitenErbitten(char* puffer, qsizetype laenge)
-{
-#ifdef MADV_HUGEPAGE
-    constexpr uintptr_t kGrosseSeite = uintptr_t(2) << 20;
-    const auto anfang = (reinterpret_cast<uintptr_t>(puffer) + kGrosseSeite - 1) & ~(kGrosseSeite - 1);
-    const auto ende = (reinterpret_cast<uintptr_t>(puffer) + uintptr_t(laenge)) & ~(kGrosseSeite - 1);
-    if (ende > anfang)
-        ::madvise(reinterpret_cast<void*>(anfang), ende - anfang, MADV_HUGEPAGE);
-#else
-    Q_UNUSED(puffer);
-    Q_UNUSED(laenge);
-#endif
-}
 
 }  // namespace
 
@@ -108,7 +88,6 @@ Dateiinhalt DateiLesen(const QString& pfad, qint64 grenze)
     // what is actually read. One piece more than the size leaves room for the last read,
     // which finds the end, so that a file of the size it had is never copied.
     inhalt.Bytes.reserve(static_cast<qsizetype>(leser.Groesse()) + kStueck);
-    GrosseSeitenErbitten(inhalt.Bytes.data(), inhalt.Bytes.capacity());
     for (;;) {
         const qint64 platz = std::min<qint64>(kStueck, grenze + 1 - inhalt.Bytes.size());
         const qsizetype alt = inhalt.Bytes.size();

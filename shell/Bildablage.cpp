@@ -102,27 +102,6 @@ std::optional<Bildkopf> KopfLesen(QByteArrayView bytes, const QByteArray& kennun
 
 }  // namespace
 
-QImage Bildablage::Laden(const QString& name) const
-{
-    // A regular file of at most the largest picture: anything else is never opened.
-    auto inhalt = std::make_shared<Dateiinhalt>(DateiLesen(Pfad(name), kKopfraum + kGroesstePixelzahl * 4));
-    if (!inhalt->Ok())
-        return {};
-    QByteArray& bytes = inhalt->Bytes;
-    // The header is read from a view of the bytes, which leaves them unshared.
-    const std::optional<Bildkopf> kopf = KopfLesen(bytes, kennung_, bytes.size());
-    if (!kopf)
-        return {};
-    uchar* pixel = reinterpret_cast<uchar*>(bytes.data()) + kopf->anfang;
-    if (Pruefsumme(pixel, kopf->Laenge()) != kopf->summe)
-        return {};
-    // The picture keeps the bytes read alive: no second copy of a few megabytes.
-    auto* halter = new std::shared_ptr<Dateiinhalt>(std::move(inhalt));
-    return QImage(
-        pixel, kopf->groesse.width(), kopf->groesse.height(), kopf->groesse.width() * 4, QImage::Format_RGB32,
-        [](void* h) { delete static_cast<std::shared_ptr<Dateiinhalt>*>(h); }, halter);
-}
-
 bool Bildablage::LadenIn(const QString& name, QSize groesse, uchar* ziel) const
 {
     OffeneDatei datei;

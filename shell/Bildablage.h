@@ -24,11 +24,9 @@ public:
 
     Bildablage(QString ordner, QByteArray kennung);
 
-    // The picture stored under that name, or a null image.
-    QImage Laden(const QString& name) const;
-    // Reads the picture stored under that name straight into memory of the caller's, a
-    // window's backing store for instance: groesse's rows of pixels (RGB32), one after the
-    // other. True only when the store holds a whole, undamaged picture of just that size;
+    // Reads the picture stored under that name straight into memory of the caller's (a
+    // picture's, or a window's backing store): groesse's rows of pixels (RGB32), one after
+    // the other. True only when the store holds a whole, undamaged picture of just that size;
     // otherwise the memory holds anything and must be painted.
     bool LadenIn(const QString& name, QSize groesse, uchar* ziel) const;
     // Stores a picture of format RGB32 under that name, whole or not at all; false when

@@ -13,6 +13,7 @@
 
 namespace quivora {
 
+class Bildablage;
 class Fenstergrund;
 
 // The game window's client area below the menu bar: draws the pictures, labels and
@@ -89,17 +90,18 @@ private:
         bool operator==(const Grundschluessel&) const = default;
     };
     Grundschluessel SchluesselFuer(QSize groesse, qreal pixelverhaeltnis) const;
-    // Safe on any thread: touches nothing of the widget or the model. GrundMalen reads
-    // the picture from the program's picture store when it holds it, else paints it
-    // (GrundNeuMalen) and stores it there.
+    // Safe on any thread: they touch nothing of the widget or the model. GrundFuellen
+    // fills the rows of a picture of the key's size in device pixels (RGB32, one row after
+    // the other) with the ground: read from the store where it holds it, else painted
+    // (GrundNeuMalen) and stored there. GrundMalen does so with the program's store, into
+    // a picture of its own.
     static QImage GrundMalen(const Grundschluessel& schluessel);
+    static void GrundFuellen(const Grundschluessel& schluessel, const Bildablage* ablage, uchar* zeilen);
+    static void GrundNeuMalen(const Grundschluessel& schluessel, QImage& grund);
     static QString Grundname(const Grundschluessel& schluessel);
     // Whether the first paint finds the ground laid already (GrundInsFensterLegen); asked
     // once.
     bool GrundLiegtSchon(const QPainter& maler);
-    static QImage GrundNeuMalen(const Grundschluessel& schluessel);
-    // Into a picture of the key's size in device pixels (RGB32).
-    static void GrundNeuMalen(const Grundschluessel& schluessel, QImage& grund);
     // The painted controls over the ground, in stacking order.
     void Malen(QPainter& maler) const;
 

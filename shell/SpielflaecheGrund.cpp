@@ -31,28 +31,22 @@ QString Spielflaeche::Grundname(const Grundschluessel& schluessel)
 
 QImage Spielflaeche::GrundMalen(const Grundschluessel& schluessel)
 {
-    // Painted once per size and kept in the program's picture store, where it has one.
-    const Bildablage* ablage = Bildablage::Programmweit();
-    const QString name = Grundname(schluessel);
-    const QSize pixel = (QSizeF(schluessel.groesse) * schluessel.pixelverhaeltnis).toSize();
-    if (ablage) {
-        QImage gespeichert = ablage->Laden(name);
-        if (gespeichert.size() == pixel) {
-            gespeichert.setDevicePixelRatio(schluessel.pixelverhaeltnis);
-            return gespeichert;
-        }
-    }
-    QImage grund = GrundNeuMalen(schluessel);
-    if (ablage)
-        ablage->Ablegen(name, grund);
+    QImage grund((QSizeF(schluessel.groesse) * schluessel.pixelverhaeltnis).toSize(), QImage::Format_RGB32);
+    GrundFuellen(schluessel, Bildablage::Programmweit(), grund.bits());
+    grund.setDevicePixelRatio(schluessel.pixelverhaeltnis);
     return grund;
 }
 
-QImage Spielflaeche::GrundNeuMalen(const Grundschluessel& schluessel)
+void Spielflaeche::GrundFuellen(const Grundschluessel& schluessel, const Bildablage* ablage, uchar* zeilen)
 {
-    QImage grund((QSizeF(schluessel.groesse) * schluessel.pixelverhaeltnis).toSize(), QImage::Format_RGB32);
+    const QSize pixel = (QSizeF(schluessel.groesse) * schluessel.pixelverhaeltnis).toSize();
+    const QString name = Grundname(schluessel);
+    if (ablage && ablage->LadenIn(name, pixel, zeilen))
+        return;
+    QImage grund(zeilen, pixel.width(), pixel.height(), qsizetype(pixel.width()) * 4, QImage::Format_RGB32);
     GrundNeuMalen(schluessel, grund);
-    return grund;
+    if (ablage)
+        ablage->Ablegen(name, grund);
 }
 
 void Spielflaeche::GrundNeuMalen(const Grundschluessel& schluessel, QImage& grund)
@@ -114,18 +108,10 @@ bool Spielflaeche::GrundInsFensterLegen(QPoint versatz, QSize groesse)
     if (!ablage)
         return false;
     const Grundschluessel schluessel = SchluesselFuer(groesse, 1.0);
-    // Read from the store where it holds the ground; else (a first start, or a damaged
-    // file) painted straight into the rows, and stored for the next start.
-    fenstergrund_ = Fenstergrund::Starten(
-        *window(), versatz, groesse, [ablage = *ablage, name = Grundname(schluessel), schluessel](uchar* zeilen) {
-            const QSize groesse = schluessel.groesse;
-            if (ablage.LadenIn(name, groesse, zeilen))
-                return true;
-            QImage bild(zeilen, groesse.width(), groesse.height(), qsizetype(groesse.width()) * 4, QImage::Format_RGB32);
-            GrundNeuMalen(schluessel, bild);
-            ablage.Ablegen(name, bild);
-            return true;
-        });
+    fenstergrund_ = Fenstergrund::Starten(*window(), versatz, groesse, [ablage = *ablage, schluessel](uchar* zeilen) {
+        GrundFuellen(schluessel, &ablage, zeilen);
+        return true;
+    });
     if (fenstergrund_)
         vorbereitet_ = schluessel;
     return fenstergrund_ != nullptr;

@@ -29,20 +29,23 @@ QImage Probebild(QSize groesse, QColor farbe)
     return bild;
 }
 
+// The picture stored under that name at that size, or a null image.
+QImage Gespeichert(const Bildablage& ablage, const QString& name, QSize groesse)
+{
+    QImage bild(groesse, QImage::Format_RGB32);
+    return ablage.LadenIn(name, groesse, bild.bits()) ? bild : QImage();
+}
+
 TEST(BildablageTest, EinAbgelegtesBildKommtGleichZurueck)
 {
     QTemporaryDir ordner;
     const Bildablage ablage(ordner.filePath(QStringLiteral("neu/bilder")), "1");
-    EXPECT_TRUE(ablage.Laden(QStringLiteral("a")).isNull()) << "nothing stored yet";
     const QImage bild = Probebild({37, 11}, Qt::darkBlue);  // an odd width: rows without padding
+    EXPECT_TRUE(Gespeichert(ablage, QStringLiteral("a"), bild.size()).isNull()) << "nothing stored yet";
     ASSERT_TRUE(ablage.Ablegen(QStringLiteral("a"), bild)) << "the folder is created when needed";
-    EXPECT_EQ(ablage.Laden(QStringLiteral("a")), bild);
-    // Straight into memory of the caller's: the same pixels, and only at the stored size.
-    QImage ziel(bild.size(), QImage::Format_RGB32);
-    ASSERT_TRUE(ablage.LadenIn(QStringLiteral("a"), bild.size(), ziel.bits()));
-    EXPECT_EQ(ziel, bild);
-    EXPECT_FALSE(ablage.LadenIn(QStringLiteral("a"), {11, 37}, ziel.bits()));
-    EXPECT_FALSE(ablage.LadenIn(QStringLiteral("fehlt"), bild.size(), ziel.bits()));
+    EXPECT_EQ(Gespeichert(ablage, QStringLiteral("a"), bild.size()), bild);
+    EXPECT_TRUE(Gespeichert(ablage, QStringLiteral("a"), {11, 37}).isNull()) << "only at the stored size";
+    EXPECT_TRUE(Gespeichert(ablage, QStringLiteral("fehlt"), bild.size()).isNull());
     EXPECT_FALSE(ablage.Ablegen(QStringLiteral("b"), bild.convertToFormat(QImage::Format_ARGB32)))
         << "only the format the game paints in";
 }
@@ -84,17 +87,13 @@ TEST(BildablageTest, EineBeschaedigteOderFremdeDateiWirdNichtGezeigt)
         ASSERT_TRUE(schreiben.open(QIODevice::WriteOnly | QIODevice::Truncate));
         schreiben.write(inhalt);
         schreiben.close();
-        EXPECT_TRUE(ablage.Laden(QStringLiteral("a")).isNull()) << fall.fall;
-        QImage ziel(bild.size(), QImage::Format_RGB32);
-        EXPECT_FALSE(ablage.LadenIn(QStringLiteral("a"), bild.size(), ziel.bits())) << fall.fall;
+        EXPECT_TRUE(Gespeichert(ablage, QStringLiteral("a"), bild.size()).isNull()) << fall.fall;
     }
 
     // A pipe under the name is never opened, so the start cannot hang on it.
     ASSERT_TRUE(QFile::remove(pfad));
     ASSERT_EQ(mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
-    EXPECT_TRUE(ablage.Laden(QStringLiteral("a")).isNull());
-    QImage ziel(bild.size(), QImage::Format_RGB32);
-    EXPECT_FALSE(ablage.LadenIn(QStringLiteral("a"), bild.size(), ziel.bits()));
+    EXPECT_TRUE(Gespeichert(ablage, QStringLiteral("a"), bild.size()).isNull());
 }
 
 TEST(BildablageTest, NurDieNeuestenBilderBleiben)
@@ -151,7 +150,7 @@ TEST_F(SpielflaecheMitAblageTest, DerGelieseneBodenIstDerGemalte)
         if (d.startsWith(QStringLiteral("grund-1000x700-")))
             name = d.chopped(5);
     ASSERT_FALSE(name.isEmpty()) << dateien.join(u' ').toStdString();
-    const QImage gespeichert = Bildablage(ordner.path(), "1").Laden(name);
+    const QImage gespeichert = Gespeichert(Bildablage(ordner.path(), "1"), name, groesse);
     ASSERT_FALSE(gespeichert.isNull());
     QImage rot = gespeichert;
     rot.fill(Qt::red);
@@ -214,7 +213,7 @@ TEST_F(SpielflaecheMitAblageTest, DerErsteRahmenAusDemFensterspeicherIstDerGemal
     datei.close();
     EXPECT_EQ(erstesBild(), ohne) << "a damaged stored ground is painted anew";
 
-    const QImage gespeichert = Bildablage(ablageordner.path(), "1").Laden(name);
+    const QImage gespeichert = Gespeichert(Bildablage(ablageordner.path(), "1"), name, Flaeche().size());
     ASSERT_FALSE(gespeichert.isNull()) << "and stored anew";
     QImage rot = gespeichert;
     rot.fill(Qt::red);
