@@ -6,7 +6,6 @@
 #include <QFont>
 #include <QString>
 
-
 namespace quivora {
 
 // Reads the system's font configuration. On Linux that is most of the work the first
