@@ -73,7 +73,7 @@ spielen() {
   rm -f "$ARBEIT/geoeffnet"
   "$1" >"$ARBEIT/spiel.log" 2>&1 &
   SPIEL_PID=$!
-  warte_auf_fenster '^Öffnen$' 10 >/dev/null
+  warte_auf_eingabefenster '^Öffnen$' 10 >/dev/null
   # Only a name: the dialog must already be in the folder of the bundled questions.
   tippen "Allgemeinwissen.txt"
   taste Return

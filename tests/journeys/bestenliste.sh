@@ -78,9 +78,9 @@ taste Return
 # Quitting with the entry not saved: after "Beenden" and "Ja" the program asks about
 # the winners list; "Abbrechen" (Escape) keeps it running.
 menuebefehl 1 2
-BOX="$(warte_auf_fenster '^Bestätigen$' 5)"
+BOX="$(warte_auf_eingabefenster '^Bestätigen$' 5)"
 taste Return
-warte_auf_fenster '^Bestätigen$' 5 "$BOX" >/dev/null
+warte_auf_eingabefenster '^Bestätigen$' 5 "$BOX" >/dev/null
 schuss speichern_fragen
 taste Escape
 warte_bis_fenster_weg '^Bestätigen$' 5
@@ -97,7 +97,7 @@ cp "$LISTE" "$ARBEIT/erste_liste.txt"
 
 # Leave by the menu: "Beenden", confirmed with Enter ("&Ja" is the default button).
 menuebefehl 1 2
-warte_auf_fenster '^Bestätigen$' 5 >/dev/null
+warte_auf_eingabefenster '^Bestätigen$' 5 >/dev/null
 schuss beenden_bestaetigen
 taste Return
 spiel_beendet_abwarten 10

@@ -36,7 +36,7 @@ open(p, "wb").write("\r\n".join(kopf + zeilen[5:5 + 22]).encode("cp1252") + b"\r
 PY
 spiel_starten /F "/D$ARBEIT/fragen.txt"
 menuebefehl 1 1   # Datei > Fragendatei bearbeiten
-warte_auf_fenster '^Öffnen$' 10 >/dev/null
+warte_auf_eingabefenster '^Öffnen$' 10 >/dev/null
 taste Escape      # keep the table the game loaded
 designer_ursprung
 schuss designer
@@ -65,7 +65,7 @@ taste End Up Return
 schuss geaendert
 
 menuebefehl 1 4   # Datei > Speichern unter
-warte_auf_fenster '^Speichern unter$' 10 >/dev/null
+warte_auf_eingabefenster '^Speichern unter$' 10 >/dev/null
 tippen "$ARBEIT/fragen.txt"
 taste Return
 warte_bis 10 "die geänderte Frage fehlt: $(cat -A "$ARBEIT/fragen.txt")" \
@@ -80,7 +80,7 @@ assert t.index("FZ1=Neue Frage zum Rhein -1") < i
 PY
 
 menuebefehl 1 5   # Datei > Zurück
-warte_auf_fenster '^Bestätigen$' 5 >/dev/null
+warte_auf_eingabefenster '^Bestätigen$' 5 >/dev/null
 taste Return
 # Back in the game, which has loaded the saved file again: question 1 fits 0 €, and at
 # 100 € no question fits any more.

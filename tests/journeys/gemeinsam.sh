@@ -217,6 +217,21 @@ warte_auf_fenster() {
   echo "$id"
 }
 
+# Like warte_auf_fenster, for a window the next keys are meant for: waits then until it
+# holds the keyboard focus. A window is shown a moment before it takes the focus, and keys
+# typed in between go to the window that had it (a name typed into the open dialog then
+# loses its first letters).
+warte_auf_eingabefenster() {
+  local id grenze
+  id="$(warte_auf_fenster "$@")"
+  grenze=$(( $(date +%s) + ${2:-10} ))
+  until [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$id" ]; do
+    [ "$(date +%s)" -ge "$grenze" ] && fehlschlag "das Fenster '$1' bekommt die Tastatur nicht"
+    sleep 0.05
+  done
+  echo "$id"
+}
+
 # Waits until no window whose title matches $1 is shown; $2: the seconds, default 10;
 # $3: what the failure says, by default that the window stays.
 warte_bis_fenster_weg() {

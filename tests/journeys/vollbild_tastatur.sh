@@ -9,7 +9,7 @@ xvfb_starten 1920x1080x24
 fragendatei_schreiben "$ARBEIT/alle_richtig.txt" 1
 "$QUIVORA" /V "/D$ARBEIT/alle_richtig.txt" >"$ARBEIT/spiel.log" 2>&1 &
 SPIEL_PID=$!
-FENSTER="$(warte_auf_fenster '^Quivora$' 20)"
+FENSTER="$(warte_auf_eingabefenster '^Quivora$' 20)"
 
 # The game screen on the full screen: its left edge L is the first column that is not
 # black in the middle row, its scale F follows from its width, and its top T is the first
