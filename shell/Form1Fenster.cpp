@@ -100,9 +100,8 @@ void Form1Fenster::ZeitgeberAnlegen()
 
 void Form1Fenster::DesignerfensterSetzen(QWidget* designer) { designer_ = designer; }
 
-QWidget* Form1Fenster::Fenstersteuerelement(const QString& name)
+QWidget* Form1Fenster::Fenstersteuerelement(const QString& name) const
 {
-    EingabefelderAnlegen();
     return flaeche_->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
 }
 
@@ -124,11 +123,7 @@ void Form1Fenster::ErstesBildVorbereiten(bool vollbild)
 {
     MenueZeichnen();  // the menu bar's captions decide its height, and so the client area's
     const QSize flaeche = vollbild_->Flaechengroesse(vollbild);
-    // Straight into the window's backing store where the window can take it: the window
-    // first gets the size it will be shown at, with the client area at its bottom.
-    vollbild_->GroesseVorbereiten(vollbild);
-    if (!flaeche_->GrundInsFensterLegen(QPoint(0, height() - flaeche.height()), flaeche))
-        flaeche_->GrundVorbereiten(flaeche, devicePixelRatioF());
+    flaeche_->GrundVorbereiten(flaeche, devicePixelRatioF());
 }
 
 void Form1Fenster::Zeigen(bool vollbild)
@@ -160,8 +155,6 @@ void Form1Fenster::Ereignis(const std::function<void()>& handler)
 
 void Form1Fenster::EingabenUebernehmen()
 {
-    if (!EingabefelderAngelegt())
-        return;  // nothing typed or picked yet: the model stands
     modell_.NamenEingabe.Caption = namenEingabe_->text();
     modell_.Gewinnerliste.ItemIndex = gewinnerliste_->currentIndex();
     modell_.Gewinnerliste.Caption = gewinnerliste_->currentText();
@@ -299,7 +292,7 @@ bool Form1Fenster::eventFilter(QObject* objekt, QEvent* ereignis)
             }
         }
     }
-    if (hilfeMemo_ && objekt == hilfeMemo_->viewport() && ereignis->type() == QEvent::MouseButtonRelease) {
+    if (objekt == hilfeMemo_->viewport() && ereignis->type() == QEvent::MouseButtonRelease) {
         Ereignis([this] { menue_.HilfeMemo1Click(); });
         return true;
     }

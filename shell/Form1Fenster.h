@@ -71,13 +71,8 @@ public:
 
     Spielflaeche& Flaeche() const { return *flaeche_; }
     Vollbild& Vollbildmodus() const { return *vollbild_; }
-    // The help text, the winners list and the name field are hidden at the start: they
-    // are created when the model first shows one of them, when they are asked for by
-    // name, or by this, which the program calls once its first frame is on the screen.
-    // Their fonts and texts would otherwise cost the main thread nearly a fifth of its start.
-    void EingabefelderAnlegen();
     // A windowed control by its name ("Button_Frage", "HilfeMemo1", "Gewinnerliste", ...).
-    QWidget* Fenstersteuerelement(const QString& name);
+    QWidget* Fenstersteuerelement(const QString& name) const;
     // A menu command or menu by its name ("Fragendateiauswaehlen1", "Bestenliste2", ...).
     QAction* Menuebefehl(const QString& name) const;
     // A timer by its name ("Timer1", "Timer2", "KurzAnzeige").
@@ -97,8 +92,6 @@ private:
     void MenueAnlegen();
     void ZeitgeberAnlegen();
     void EingabenUebernehmen();
-    bool EingabefelderAngelegt() const;
-    bool EingabefelderGebraucht() const;
     void FensterelementeZeichnen();
     void EingabefelderZeichnen(const Massstab& massstab);
     void MenueZeichnen();

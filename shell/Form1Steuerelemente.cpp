@@ -52,18 +52,6 @@ void Form1Fenster::SteuerelementeAnlegen()
     buttonNochmal_ = knopf("Button_nochmal", [this] { bestenliste_.Button_nochmalClick(); });
     buttonAufhoeren_ = knopf("Button_aufhoeren", [this] { spiel_.Button_aufhoerenClick(); });
 
-    QWidget* folge[] = {buttonFrage_, buttonRichtig_, buttonEnde_, buttonNochmal_, buttonAufhoeren_};
-    for (size_t i = 0; i + 1 < std::size(folge); ++i)
-        QWidget::setTabOrder(folge[i], folge[i + 1]);
-}
-
-bool Form1Fenster::EingabefelderAngelegt() const { return hilfeMemo_ != nullptr; }
-
-void Form1Fenster::EingabefelderAnlegen()
-{
-    if (EingabefelderAngelegt())
-        return;
-    // Above the buttons, as they were created after them.
     hilfeMemo_ = new QPlainTextEdit(flaeche_);
     hilfeMemo_->setObjectName(QStringLiteral("HilfeMemo1"));
     hilfeMemo_->setReadOnly(true);
@@ -83,12 +71,10 @@ void Form1Fenster::EingabefelderAnlegen()
     namenEingabe_->setValidator(schreibgrenze_);
     namenEingabe_->installEventFilter(this);
 
-    QWidget* folge[] = {buttonAufhoeren_, hilfeMemo_, gewinnerliste_, namenEingabe_};
+    QWidget* folge[] = {buttonFrage_,     buttonRichtig_, buttonEnde_,    buttonNochmal_,
+                        buttonAufhoeren_, hilfeMemo_,     gewinnerliste_, namenEingabe_};
     for (size_t i = 0; i + 1 < std::size(folge); ++i)
         QWidget::setTabOrder(folge[i], folge[i + 1]);
-
-    // Created while the window is still hidden, they would show up with it.
-    EingabefelderZeichnen(flaeche_->Abbildung());
 }
 
 void Form1Fenster::MenueAnlegen()
@@ -135,19 +121,7 @@ void Form1Fenster::FensterelementeZeichnen()
             knopf->setText(s->Caption);
     }
 
-    if (EingabefelderAngelegt())
-        EingabefelderZeichnen(massstab);
-    else if (EingabefelderGebraucht())
-        EingabefelderAnlegen();  // which draws them
-}
-
-bool Form1Fenster::EingabefelderGebraucht() const
-{
-    // Shown, or asked for by a request that Zeichnen carries out after drawing.
-    const Steuerelement* eingaben[] = {&modell_.HilfeMemo1, &modell_.Gewinnerliste, &modell_.NamenEingabe};
-    return modell_.Gewinnerliste.AufklappenAnfordern
-           || std::any_of(std::begin(eingaben), std::end(eingaben),
-                          [](const Steuerelement* s) { return s->Visible || s->FokusAnfordern; });
+    EingabefelderZeichnen(massstab);
 }
 
 void Form1Fenster::EingabefelderZeichnen(const Massstab& massstab)

@@ -1,6 +1,5 @@
 #include "shell/Plattform.h"
 
-#include "shell/Bildablage.h"
 #include "shell/Kunstwerk.h"
 #include "shell/Programmstil.h"
 
@@ -74,19 +73,6 @@ void ProgrammsymbolSetzen()
 {
     // The installed icon, or the painted one where the program is not installed.
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("quivora"), kunst::Programmsymbol()));
-}
-
-void BildablageEinrichten()
-{
-    const QString ordner = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (ordner.isEmpty())
-        return;
-    // A new build or installation has another size or date, and so paints anew.
-    const QFileInfo programm(QCoreApplication::applicationFilePath());
-    const QByteArray kennung = QByteArray::number(programm.size()) + ' '
-                               + QByteArray::number(programm.lastModified().toMSecsSinceEpoch()) + ' '
-                               + QByteArrayLiteral(QUIVORA_VERSION);
-    Bildablage::ProgrammweitSetzen(std::make_unique<Bildablage>(ordner + QStringLiteral("/bilder"), kennung));
 }
 
 void SchriftersatzEinrichten()

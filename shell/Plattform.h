@@ -24,10 +24,6 @@ void AnwendungEinrichten();
 // it once its first frame is on the screen.
 void ProgrammsymbolSetzen();
 
-// The store of painted pictures in the user's cache folder, for the program only (the
-// tests paint every time).
-void BildablageEinrichten();
-
 // Font faces of the program mapped to the metric-compatible faces installed here,
 // also for fonts that Qt builds itself (menus, dialogs). Call once after the
 // QApplication exists.

@@ -106,7 +106,6 @@ void Programm::Starten()
         *spielfenster_,
         [this] {
             QTimer::singleShot(0, spielfenster_.get(), [this] {
-                spielfenster_->EingabefelderAnlegen();
                 ProgrammsymbolSetzen();
             });
         },

@@ -1,7 +1,6 @@
 #include "shell/Spielflaeche.h"
 
 #include "shell/Abgleich.h"
-#include "shell/Fenstergrund.h"
 #include "shell/Kunstwerk.h"
 #include "shell/Plattform.h"
 
@@ -272,8 +271,7 @@ QImage Spielflaeche::Szene(qreal pixelverhaeltnis) const
 void Spielflaeche::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (!GrundLiegtSchon(p))
-        p.drawImage(QPoint(0, 0), Grund(devicePixelRatioF()));
+    p.drawImage(QPoint(0, 0), Grund(devicePixelRatioF()));
     Malen(p);
 }
 

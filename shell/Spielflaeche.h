@@ -13,9 +13,6 @@
 
 namespace quivora {
 
-class Bildablage;
-class Fenstergrund;
-
 // The game window's client area below the menu bar: draws the pictures, labels and
 // shapes of the model in their stacking order (bottom first) and finds the control
 // that a mouse press meets. The windowed controls are child widgets lying above it.
@@ -50,13 +47,6 @@ public:
     // another thread, so that the first frame need not wait for the artwork. A frame of
     // another size paints it anew.
     void GrundVorbereiten(QSize groesse, qreal pixelverhaeltnis);
-    // For the first frame of a window not shown yet: lays the ground for the widget's
-    // coming place and size (at device pixel ratio 1) straight into the window's backing
-    // store, on another thread, read from the program's picture store or else painted
-    // there (and stored), so that the first paint need not draw it. False when the window
-    // cannot take it so, or the program has no picture store; GrundVorbereiten is then
-    // the way.
-    bool GrundInsFensterLegen(QPoint versatz, QSize groesse);
 
     // The painted controls as they stand in the model, at the widget's size and the
     // given device pixel ratio (without the windowed controls).
@@ -90,18 +80,11 @@ private:
         bool operator==(const Grundschluessel&) const = default;
     };
     Grundschluessel SchluesselFuer(QSize groesse, qreal pixelverhaeltnis) const;
-    // Safe on any thread: they touch nothing of the widget or the model. GrundFuellen
-    // fills the rows of a picture of the key's size in device pixels (RGB32, one row after
-    // the other) with the ground: read from the store where it holds it, else painted
-    // (GrundNeuMalen) and stored there. GrundMalen does so with the program's store, into
-    // a picture of its own.
+    // Safe on any thread: they touch nothing of the widget or the model. GrundMalen
+    // paints the ground for the key into a new picture (RGB32, the key's size in device
+    // pixels); GrundNeuMalen paints it into the given one.
     static QImage GrundMalen(const Grundschluessel& schluessel);
-    static void GrundFuellen(const Grundschluessel& schluessel, const Bildablage* ablage, uchar* zeilen);
     static void GrundNeuMalen(const Grundschluessel& schluessel, QImage& grund);
-    static QString Grundname(const Grundschluessel& schluessel);
-    // Whether the first paint finds the ground laid already (GrundInsFensterLegen); asked
-    // once.
-    bool GrundLiegtSchon(const QPainter& maler);
     // The painted controls over the ground, in stacking order.
     void Malen(QPainter& maler) const;
 
@@ -110,7 +93,6 @@ private:
     mutable Grundschluessel grundSchluessel_;
     Grundschluessel vorbereitet_;
     mutable std::future<QImage> vorbereitung_;
-    std::unique_ptr<Fenstergrund> fenstergrund_;
     QString gedrueckt_;  // the control under the left button's press, until its release
 };
 

@@ -1,52 +1,24 @@
 // The ground of the game screen: what lies under the painted controls (the window's
-// white, the background picture and, around the model, black). Painted once per size and
-// kept in the program's picture store; prepared on another thread while the window is
-// built, and for a window's first frame laid straight into its backing store.
+// white, the background picture and, around the model, black). Painted into a picture
+// of its own, on another thread while the window is built, and kept in memory until the
+// size or the background picture's visibility changes.
 #include "shell/Spielflaeche.h"
 
 #include "shell/Abgleich.h"
-#include "shell/Bildablage.h"
-#include "shell/Fenstergrund.h"
 #include "shell/Kunstwerk.h"
 
 #include <QPainter>
-#include <QTimer>
 
 #include <cstring>
 #include <future>
 
 namespace quivora {
 
-QString Spielflaeche::Grundname(const Grundschluessel& schluessel)
-{
-    return QStringLiteral("grund-%1x%2-%3-%4_%5_%6_%7")
-        .arg(schluessel.groesse.width())
-        .arg(schluessel.groesse.height())
-        .arg(qRound(schluessel.pixelverhaeltnis * 1000))
-        .arg(schluessel.bild.x())
-        .arg(schluessel.bild.y())
-        .arg(schluessel.bild.width())
-        .arg(schluessel.bild.height());
-}
-
 QImage Spielflaeche::GrundMalen(const Grundschluessel& schluessel)
 {
     QImage grund((QSizeF(schluessel.groesse) * schluessel.pixelverhaeltnis).toSize(), QImage::Format_RGB32);
-    GrundFuellen(schluessel, Bildablage::Programmweit(), grund.bits());
-    grund.setDevicePixelRatio(schluessel.pixelverhaeltnis);
-    return grund;
-}
-
-void Spielflaeche::GrundFuellen(const Grundschluessel& schluessel, const Bildablage* ablage, uchar* zeilen)
-{
-    const QSize pixel = (QSizeF(schluessel.groesse) * schluessel.pixelverhaeltnis).toSize();
-    const QString name = Grundname(schluessel);
-    if (ablage && ablage->LadenIn(name, pixel, zeilen))
-        return;
-    QImage grund(zeilen, pixel.width(), pixel.height(), qsizetype(pixel.width()) * 4, QImage::Format_RGB32);
     GrundNeuMalen(schluessel, grund);
-    if (ablage)
-        ablage->Ablegen(name, grund);
+    return grund;
 }
 
 void Spielflaeche::GrundNeuMalen(const Grundschluessel& schluessel, QImage& grund)
@@ -100,42 +72,6 @@ Spielflaeche::Grundschluessel Spielflaeche::SchluesselFuer(QSize groesse, qreal 
 {
     const Steuerelement& bild = modell_.Hintergrundbild;
     return {groesse, pixelverhaeltnis, bild.Visible ? Rechteck(bild) : QRect()};
-}
-
-bool Spielflaeche::GrundInsFensterLegen(QPoint versatz, QSize groesse)
-{
-    const Bildablage* ablage = Bildablage::Programmweit();
-    if (!ablage)
-        return false;
-    const Grundschluessel schluessel = SchluesselFuer(groesse, 1.0);
-    fenstergrund_ = Fenstergrund::Starten(*window(), versatz, groesse, [ablage = *ablage, schluessel](uchar* zeilen) {
-        GrundFuellen(schluessel, &ablage, zeilen);
-        return true;
-    });
-    if (fenstergrund_)
-        vorbereitet_ = schluessel;
-    return fenstergrund_ != nullptr;
-}
-
-bool Spielflaeche::GrundLiegtSchon(const QPainter& maler)
-{
-    if (!fenstergrund_)
-        return false;
-    const std::unique_ptr<Fenstergrund> fenstergrund = std::move(fenstergrund_);
-    // Whatever is asked first, the thread is waited for.
-    const bool liegt = fenstergrund->Liegt(maler, mapTo(window(), QPoint(0, 0)), size());
-    if (!liegt || !(vorbereitet_ == SchluesselFuer(size(), devicePixelRatioF())))
-        return false;  // not laid, or the screen has changed meanwhile
-    // The later frames draw the ground from a picture of their own, read on another
-    // thread once the start has settled, so that the reading takes no time from what
-    // the start still does after its first frame. A frame that comes sooner reads it
-    // itself.
-    constexpr int kNachDemStart = 250;  // ms
-    QTimer::singleShot(kNachDemStart, this, [this] {
-        if (grund_.isNull() && !vorbereitung_.valid())
-            GrundVorbereiten(size(), devicePixelRatioF());
-    });
-    return true;
 }
 
 void Spielflaeche::GrundVorbereiten(QSize groesse, qreal pixelverhaeltnis)

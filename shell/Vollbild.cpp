@@ -36,14 +36,6 @@ QSize Vollbild::Flaechengroesse(bool vollbild) const
     return schirm - QSize(0, fenster_.menuBar()->sizeHint().height());
 }
 
-void Vollbild::GroesseVorbereiten(bool vollbild)
-{
-    if (vollbild)
-        Bildschirmgroesse();
-    else
-        fenster_.adjustSize();
-}
-
 void Vollbild::Bildschirmgroesse()
 {
     fenster_.layout()->setSizeConstraint(QLayout::SetDefaultConstraint);

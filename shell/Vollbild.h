@@ -25,9 +25,6 @@ public:
     // The client area's size in full screen or in the normal window, known before the
     // window is shown.
     QSize Flaechengroesse(bool vollbild) const;
-    // Gives the window, before it is first shown, the size it will be shown at, full
-    // screen or not, so that what is prepared for its first frame fits it.
-    void GroesseVorbereiten(bool vollbild);
 
 private:
     // Lifts the fixed size and gives the window the screen's geometry.

@@ -19,7 +19,6 @@ int main(int argc, char** argv)
     QApplication anwendung(argc, argv);
     quivora::Fragenbestand tabellen = vorbereitung.get();
     quivora::AnwendungEinrichten();
-    quivora::BildablageEinrichten();
     quivora::Programm programm(QApplication::arguments().mid(1), nullptr, std::move(tabellen));
     programm.Starten();
     // The start sequence, planned when the window is shown, runs before this end; what

@@ -108,24 +108,8 @@ TEST_F(AktivierungTest, RueckkehrVomDesignerStartetNeu)
     EXPECT_EQ(OeffnenGezeigt(), 3);
 }
 
-TEST_F(AktivierungTest, VerborgeneSteuerelementeEntstehenNachDemErstenBild)
-{
-    dialoge_.Dateien = {datei_};
-    const auto angelegt = [this](const char* name) {
-        return Fenster().Flaeche().findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-    };
-    const char* const verborgene[] = {"HilfeMemo1", "Gewinnerliste", "NamenEingabe"};
-    programm_->Starten();
-    for (const char* name : verborgene)
-        EXPECT_EQ(angelegt(name), nullptr) << name << " is not part of the first frame";
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return std::all_of(std::begin(verborgene), std::end(verborgene), angelegt); }, 5000));
-    for (const char* name : verborgene)
-        EXPECT_TRUE(angelegt(name)->isHidden()) << name;
-}
-
-// Shown by the game before the first frame has come, the name field is there at once:
-// in its place and font, with its text, and with the focus the game asks for.
+// Shown by the game right after the start, the name field is there at once: in its
+// place and font, with its text, and with the focus the game asks for.
 TEST_F(AktivierungTest, NamensfeldDasDasSpielZeigtEntstehtSofort)
 {
     dialoge_.Dateien = {datei_};
