@@ -2,6 +2,7 @@
 
 #include "questions/Dialoge.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -59,5 +60,18 @@ struct Menuepunkt {
     bool Visible = true;
     bool Enabled = true;
 };
+
+// The control's place in client pixels.
+inline QRect Rechteck(const Steuerelement& s) { return QRect(s.Left, s.Top, s.Width, s.Height); }
+
+// The text of a label or memo as lines ending in LF, as widgets and painters take them:
+// CR LF, a lone CR and a lone LF each end a line.
+inline QString Zeilentext(const QString& caption)
+{
+    QString text = caption;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
 
 }  // namespace quivora

@@ -5,7 +5,7 @@
 // with its switch V. With /T it shows one line of text, so that it pays what any window
 // with text pays before its first frame: the font configuration, a font engine, shaping
 // and glyphs.
-#include "shell/NachErstemBild.h"
+#include "shell/start/NachErstemBild.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // warnings on what loads or shows silently wrong.
 #include "Programmlauf.h"
 #include "hilfen/Dateigroessengrenze.h"
-#include "shell/Textsatz.h"
+#include "shell/zeichnen/Textsatz.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -5,7 +5,7 @@
 // is on the screen, or as soon as the game shows such a control.
 #include "Spielfenster.h"
 
-#include "shell/Plattform.h"
+#include "shell/zeichnen/Schriften.h"
 
 #include <QApplication>
 #include <QIcon>

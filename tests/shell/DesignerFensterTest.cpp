@@ -1,9 +1,9 @@
 // The designer window on the offscreen platform: opened from the game window's menu
 // with the program's own wiring, then looked at and clicked as a teacher would.
 #include "hilfen/FakeDialoge.h"
-#include "shell/Form1Fenster.h"
-#include "shell/Form2Fenster.h"
-#include "shell/Programm.h"
+#include "shell/spielfenster/Form1Fenster.h"
+#include "shell/designerfenster/Form2Fenster.h"
+#include "shell/start/Programm.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,9 @@
 // The program's modal dialogs with Qt: German texts in Qt's own dialogs.
+#include "game/Stapel.h"
 #include "Spielfenster.h"
 
-#include "shell/QtDialoge.h"
-#include "shell/SchriftDialog.h"
+#include "shell/dialoge/QtDialoge.h"
+#include "shell/dialoge/SchriftDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -129,7 +130,7 @@ protected:
     std::map<QString, Schrift> Schriften()
     {
         std::map<QString, Schrift> schriften;
-        for (const QString& name : Spielflaeche::Stapelfolge())
+        for (const QString& name : Stapelfolge())
             schriften[name] = programm_->Spielfenster().Flaeche().Element(name)->Font;
         return schriften;
     }

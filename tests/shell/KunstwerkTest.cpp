@@ -1,7 +1,7 @@
 // Pixels of the grabbed game window against the artwork's geometry and colours.
 #include "Spielfenster.h"
 
-#include "shell/Kunstwerk.h"
+#include "shell/zeichnen/Kunstwerk.h"
 
 #include <QSet>
 

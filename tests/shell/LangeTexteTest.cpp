@@ -2,7 +2,7 @@
 // labels placed by the rows they take, nothing cut through its letters.
 #include "Spielfenster.h"
 
-#include "shell/Plattform.h"
+#include "shell/zeichnen/Schriften.h"
 
 #include <QFontMetrics>
 #include <QPushButton>

@@ -2,9 +2,9 @@
 // stays 800 x 550, the drawing is scaled, and clicks find the controls of the model.
 #include "Spielfenster.h"
 
-#include "shell/Kunstwerk.h"
-#include "shell/Massstab.h"
-#include "shell/Plattform.h"
+#include "shell/zeichnen/Kunstwerk.h"
+#include "shell/zeichnen/Massstab.h"
+#include "shell/zeichnen/Schriften.h"
 
 #include <QPainter>
 #include <QPushButton>

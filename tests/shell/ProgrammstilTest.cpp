@@ -1,6 +1,6 @@
 // The program's widget style: the menu bar's extension icon is read only when drawn,
 // and then looks as the system style draws it.
-#include "shell/Programmstil.h"
+#include "shell/start/Programmstil.h"
 
 #include <QApplication>
 #include <QImage>

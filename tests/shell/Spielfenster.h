@@ -5,9 +5,9 @@
 
 #include "hilfen/FakeDialoge.h"
 #include "questions/Win1252.h"
-#include "shell/Form1Fenster.h"
-#include "shell/Programm.h"
-#include "shell/Spielflaeche.h"
+#include "shell/spielfenster/Form1Fenster.h"
+#include "shell/start/Programm.h"
+#include "shell/spielfenster/Spielflaeche.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,5 +1,6 @@
 // The game window on the offscreen platform: its size, every control's place and
 // stacking, hit testing, and how events reach the handlers and the model the window.
+#include "game/Stapel.h"
 #include "Spielfenster.h"
 
 #include "questions/Fehler.h"
@@ -83,7 +84,7 @@ TEST_F(SpielfensterTest, JedesSteuerelementStehtAnSeinemPlatzInSeinerSchicht)
         ASSERT_NE(s, nullptr) << p.name;
         EXPECT_EQ(QRect(s->Left, s->Top, s->Width, s->Height), p.rechteck) << p.name;
     }
-    EXPECT_EQ(Spielflaeche::Stapelfolge(), gemalt);
+    EXPECT_EQ(Stapelfolge(), gemalt);
 
     // The windowed controls lie above the painted area, in their own order, last on top
     // (those hidden at the start included, once they exist).

@@ -3,7 +3,7 @@
 // with winners-list entries not saved asks first.
 #include "Spielfenster.h"
 
-#include "shell/Tastatur.h"
+#include "shell/spielfenster/Tastatur.h"
 
 #include <QApplication>
 #include <QKeyEvent>

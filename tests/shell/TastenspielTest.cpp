@@ -2,7 +2,7 @@
 // places they name, and never while the player types a name or the help text is shown.
 #include "Spielfenster.h"
 
-#include "shell/Vollbild.h"
+#include "shell/spielfenster/Vollbild.h"
 
 #include <QApplication>
 #include <QLineEdit>

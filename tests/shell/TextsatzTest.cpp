@@ -1,7 +1,7 @@
 // Setting question and answer texts into their frames: every word readable, nothing
 // cut through its letters, and texts that fit drawn as they stand.
-#include "shell/Plattform.h"
-#include "shell/Textsatz.h"
+#include "shell/zeichnen/Schriften.h"
+#include "shell/zeichnen/Textsatz.h"
 
 #include <QColor>
 #include <QFontMetricsF>

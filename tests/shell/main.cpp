@@ -1,6 +1,6 @@
 // The offscreen widget tests: one QApplication for all of them, set up as the program
 // sets itself up, with Qt's test mode so that no real configuration folder is touched.
-#include "shell/Plattform.h"
+#include "shell/start/Anwendung.h"
 
 #include <QApplication>
 #include <QStandardPaths>

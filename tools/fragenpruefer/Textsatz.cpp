@@ -1,7 +1,7 @@
 #include "tools/fragenpruefer/Textsatz.h"
 
 #include "questions/Textregeln.h"
-#include "shell/Textsatz.h"
+#include "shell/zeichnen/Textsatz.h"
 
 #include <cmath>
 

@@ -1,0 +1,98 @@
+#include "shell/spielfenster/Tastatur.h"
+
+#include <QAbstractSpinBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace quivora {
+
+void Spielknopf::paintEvent(QPaintEvent* ereignis)
+{
+    QPushButton::paintEvent(ereignis);
+    if (!hasFocus())
+        return;
+    QPainter maler(this);
+    const int b = kRahmenbreite;
+    maler.setPen(QPen(QColor(kRahmenfarbe), b, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    maler.setBrush(Qt::NoBrush);
+    maler.drawRect(QRectF(rect()).adjusted(b / 2.0, b / 2.0, -b / 2.0, -b / 2.0));
+}
+
+void Spielknopf::focusInEvent(QFocusEvent* ereignis)
+{
+    QPushButton::focusInEvent(ereignis);
+    update();
+}
+
+void Spielknopf::focusOutEvent(QFocusEvent* ereignis)
+{
+    QPushButton::focusOutEvent(ereignis);
+    update();
+}
+
+Tastenwiederholungssperre::Tastenwiederholungssperre(QWidget* fenster) : QObject(fenster), fenster_(fenster) {}
+
+// The game window itself and the boxes and dialogs that stand over it.
+bool Tastenwiederholungssperre::Betrifft(const QWidget* w) const
+{
+    if (!fenster_ || !w)
+        return false;
+    const QWidget* oben = w->window();
+    return oben == fenster_ || (oben->parentWidget() && oben->parentWidget()->window() == fenster_);
+}
+
+bool Tastenwiederholungssperre::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    const QEvent::Type art = ereignis->type();
+    if (art != QEvent::KeyPress && art != QEvent::ShortcutOverride)
+        return false;
+    const auto* taste = static_cast<QKeyEvent*>(ereignis);
+    if (!taste->isAutoRepeat())
+        return false;
+    const auto* w = qobject_cast<QWidget*>(objekt);
+    if (!Betrifft(w))
+        return false;
+    const bool eingabe = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
+    const bool textfeld = qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+                          qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
+    if (textfeld && !eingabe)
+        return false;
+    // Taken as handled: for a shortcut override this also keeps a shortcut from firing.
+    ereignis->accept();
+    return true;
+}
+
+int VirtuelleTaste(const QKeyEvent& taste)
+{
+    const int k = taste.key();
+    switch (k) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: break;
+    }
+    if ((k >= Qt::Key_0 && k <= Qt::Key_9) || (k >= Qt::Key_A && k <= Qt::Key_Z))
+        return k;
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12)
+        return 112 + (k - Qt::Key_F1);
+    return 0;
+}
+
+}  // namespace quivora
