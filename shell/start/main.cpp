@@ -1,15 +1,26 @@
+#include "game/Aufruf.h"
 #include "shell/spielfenster/Form1Fenster.h"
-#include "shell/start/NachErstemBild.h"
-#include "shell/zeichnen/Schriften.h"
 #include "shell/start/Anwendung.h"
+#include "shell/start/NachErstemBild.h"
 #include "shell/start/Programm.h"
+#include "shell/zeichnen/Schriften.h"
 
 #include <QApplication>
+#include <QStringList>
 
+#include <cstdio>
 #include <future>
 
 int main(int argc, char** argv)
 {
+    // The help and the version need no display: answered before Qt looks for one.
+    QStringList argumente;
+    for (int i = 1; i < argc; ++i)
+        argumente << QString::fromLocal8Bit(argv[i]);
+    if (const auto antwort = quivora::AntwortOhneFenster(argumente)) {
+        std::fputs(antwort->toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     // What needs no display is prepared while Qt connects to it: the font configuration,
     // then the question tables. On one thread: with two cores, the main thread and the
     // display server need the other one.
