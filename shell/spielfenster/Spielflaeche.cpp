@@ -48,7 +48,7 @@ void TextMalen(QPainter& p, const Steuerelement& s, const Ebene& ebene)
     p.setPen(QtFarbe(s.Font.Farbe_));
     const int flags = Qt::AlignTop | Qt::TextExpandTabs | (ebene.links ? Qt::AlignLeft : Qt::AlignHCenter);
     if (ebene.satz) {
-        const Textsatz satz = Spielflaeche::Satz(s);
+        const Textsatz satz = Satz(s);
         p.setFont(Satzschrift(QtSchrift(s.Font), satz));
         p.drawText(r, flags, satz.Zeilen.join(u'\n'));
     } else {
@@ -66,22 +66,6 @@ Spielflaeche::Spielflaeche(const Form1Modell& modell, QWidget* eltern) : QWidget
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-Textsatz Spielflaeche::Satz(const Steuerelement& label)
-{
-    // The screen is drawn again at every tick of the pointer's climb; a text set once is
-    // kept, as a large chosen font may take many sizes to try.
-    static QHash<QString, Textsatz> gesetzt;
-    const QFont schrift = QtSchrift(label.Font);
-    const QSize rahmen = Rechteck(label).size();
-    const QString schluessel =
-        QStringLiteral("%1|%2x%3|").arg(schrift.key()).arg(rahmen.width()).arg(rahmen.height()) + label.Caption;
-    if (const auto gefunden = gesetzt.constFind(schluessel); gefunden != gesetzt.cend())
-        return *gefunden;
-    if (gesetzt.size() > 64)
-        gesetzt.clear();
-    return gesetzt[schluessel] = TextSetzen(label.Caption, schrift, rahmen);
 }
 
 const Steuerelement* Spielflaeche::Element(const QString& name) const { return StapelElement(modell_, name); }

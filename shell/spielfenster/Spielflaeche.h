@@ -31,8 +31,6 @@ public:
     // How the model stands on the widget at its present size.
     Massstab Abbildung() const { return Massstab::Einpassen(size(), kModellgroesse); }
 
-    // How a question or answer label's caption is set into the label's frame.
-    static Textsatz Satz(const Steuerelement& label);
 
     // The model's control of that name among the painted ones (StapelElement), or nullptr.
     const Steuerelement* Element(const QString& name) const;

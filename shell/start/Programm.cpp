@@ -31,7 +31,7 @@ Programm::Programm(QStringList parameter, Dialoge* dialoge, Fragenbestand bestan
     spiel_.Anbindung.BestenlisteLaden = [this] { bestenliste_.StartfolgeLaden(); };
     spiel_.Anbindung.VorDemNeuladen = [this] { return bestenliste_.NeuladenBestaetigen(); };
     spiel_.Anbindung.Zeilenzahl = [](const Steuerelement& label) {
-        return static_cast<int>(Spielflaeche::Satz(label).Zeilen.size());
+        return static_cast<int>(Satz(label).Zeilen.size());
     };
 
     spielfenster_ = std::make_unique<Form1Fenster>(form1_, spiel_, menue_, bestenliste_, dialoge_);

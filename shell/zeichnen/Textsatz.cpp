@@ -1,5 +1,8 @@
 #include "shell/zeichnen/Textsatz.h"
 
+#include "shell/zeichnen/Schriften.h"
+
+#include <QHash>
 #include <QFontMetricsF>
 #include <QRectF>
 
@@ -128,14 +131,6 @@ private:
 
 }  // namespace
 
-QFont TextsatzGrundschrift()
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setBold(true);
-    f.setPixelSize(13);
-    return f;
-}
-
 Textsatz TextSetzen(const QString& text, const QFont& schrift, QSize rahmen)
 {
     const int groesse = Pixel(schrift);
@@ -168,6 +163,22 @@ Textsatz TextSetzen(const QString& text, const QFont& schrift, QSize rahmen)
 QFont Satzschrift(const QFont& schrift, const Textsatz& satz)
 {
     return satz.Pixelgroesse > 0 ? InGroesse(schrift, satz.Pixelgroesse) : schrift;
+}
+
+Textsatz Satz(const Steuerelement& label)
+{
+    // The screen is drawn again at every tick of the pointer's climb; a text set once is
+    // kept, as a large chosen font may take many sizes to try. Each thread keeps its own.
+    thread_local QHash<QString, Textsatz> gesetzt;
+    const QFont schrift = QtSchrift(label.Font);
+    const QSize rahmen = Rechteck(label).size();
+    const QString schluessel =
+        QStringLiteral("%1|%2x%3|").arg(schrift.key()).arg(rahmen.width()).arg(rahmen.height()) + label.Caption;
+    if (const auto gefunden = gesetzt.constFind(schluessel); gefunden != gesetzt.cend())
+        return *gefunden;
+    if (gesetzt.size() > 64)
+        gesetzt.clear();
+    return gesetzt[schluessel] = TextSetzen(label.Caption, schrift, rahmen);
 }
 
 }  // namespace quivora

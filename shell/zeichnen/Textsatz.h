@@ -10,6 +10,8 @@
 // any scaling of the whole screen. Needs Qt Gui only, so that tools can check texts
 // without a window.
 
+#include "game/Steuerelemente.h"
+
 #include <QFont>
 #include <QSize>
 #include <QString>
@@ -31,19 +33,15 @@ inline constexpr int kTextsatzZeilenMax = 3;
 // from the back of a classroom. A font chosen smaller than this is never shrunk.
 inline constexpr int kTextsatzMindestPixel = 11;
 
-// The frames of the question label and of the narrowest answer label (the lower-right
-// answer is 262 wide), in screen coordinates.
-inline constexpr QSize kFragerahmen{555, 54};
-inline constexpr QSize kAntwortrahmen{257, 51};
-
-// The font of the question and answers as the game draws them before the player
-// chooses another: bold Arial 10 pt, that is 13 pixels, in its installed substitute.
-QFont TextsatzGrundschrift();
-
 // Sets text (lines end at CR LF, a lone CR or a lone LF) in schrift (sized in pixels;
 // a point size counts at 96 pixels per inch) into a frame of the given size. Rows
 // are measured as QPainter::drawText draws them with Qt::AlignTop.
 Textsatz TextSetzen(const QString& text, const QFont& schrift, QSize rahmen);
+
+// How a question or answer label of the game screen sets its caption: in the label's
+// font, into the label's frame. The game draws its labels so, and the question-file
+// checker judges texts by the same labels of a new game screen.
+Textsatz Satz(const Steuerelement& label);
 
 // schrift at the size the rows were set in.
 QFont Satzschrift(const QFont& schrift, const Textsatz& satz);

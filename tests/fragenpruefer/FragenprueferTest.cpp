@@ -2,7 +2,10 @@
 // warnings on what loads or shows silently wrong.
 #include "Programmlauf.h"
 #include "hilfen/Dateigroessengrenze.h"
+#include "game/Form1Modell.h"
+#include "shell/zeichnen/Schriften.h"
 #include "shell/zeichnen/Textsatz.h"
+#include "tools/fragenpruefer/Textsatz.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -197,6 +200,32 @@ TEST_F(Fragenpruefer, HinweiseAufStillFalschGeladenes)
     }
 }
 
+// The checker judges texts by the game screen's own labels: the same frames and fonts,
+// and for the answers the narrowest field, into which the draw may put any answer.
+TEST(Spielschirm, PrueferSetztInDieFelderDesSpiels)
+{
+    const Form1Modell spielschirm;
+    const auto gleich = [](const Steuerelement& pruefer, const Steuerelement& spiel) {
+        EXPECT_EQ(Rechteck(pruefer).size(), Rechteck(spiel).size());
+        EXPECT_EQ(pruefer.Font, spiel.Font);
+    };
+    gleich(pruefer::Label(pruefer::Textfeld::Frage), spielschirm.Anz_FZ1);
+    gleich(pruefer::Label(pruefer::Textfeld::AntwortD), spielschirm.Antwort_D);
+    const Steuerelement& antwort = pruefer::Label(pruefer::Textfeld::Antwort);
+    for (const Steuerelement* feld : {&spielschirm.Antwort_A, &spielschirm.Antwort_B, &spielschirm.Antwort_C,
+                                      &spielschirm.Antwort_D}) {
+        EXPECT_LE(antwort.Width, feld->Width);
+        EXPECT_EQ(antwort.Height, feld->Height);
+        EXPECT_EQ(antwort.Font, feld->Font);
+    }
+    // A text that fills the wider field D exactly wraps in the narrower ones, and the
+    // checker says so where the game would draw it so.
+    const QString text = QStringLiteral("Die Bundesrepublik Deutschland mit der Hauptstadt Berlin");
+    Steuerelement d = spielschirm.Antwort_D;
+    d.Caption = text;
+    EXPECT_EQ(pruefer::TextSetzen(text, pruefer::Textfeld::AntwortD).Zeilen.size(), Satz(d).Zeilen.size());
+}
+
 // Texts the game screen cannot show whole at their normal size, judged as the game sets
 // them: an answer that fits in one row, one that wraps into two, one that is set smaller
 // and one cut even at the smallest size; a question that needs a fourth row.
@@ -211,12 +240,16 @@ TEST_F(Fragenpruefer, TexteDieAufDemSpielschirmNichtPassen)
     };
     enum Erwartet { Passt, Kleiner, Gekuerzt };
     const Erwartet erwartet[] = {Passt, Passt, Kleiner, Gekuerzt};
-    // What the game draws: rows, size and cut, by its own layout of the answer fields.
+    // What the game draws: rows, size and cut, in its own answer field.
+    const Form1Modell spielschirm;
+    const int grundgroesse = QtSchrift(spielschirm.Antwort_A.Font).pixelSize();
     for (int i = 0; i < 4; ++i) {
-        const Textsatz satz = TextSetzen(antworten[i], TextsatzGrundschrift(), kAntwortrahmen);
+        Steuerelement label = spielschirm.Antwort_A;
+        label.Caption = antworten[i];
+        const Textsatz satz = Satz(label);
         SCOPED_TRACE(antworten[i].toStdString());
         EXPECT_EQ(satz.Gekuerzt, erwartet[i] == Gekuerzt);
-        EXPECT_EQ(satz.Pixelgroesse < TextsatzGrundschrift().pixelSize(), erwartet[i] != Passt);
+        EXPECT_EQ(satz.Pixelgroesse < grundgroesse, erwartet[i] != Passt);
     }
     const QString frage = QStringLiteral("Welches Land grenzt an die meisten anderen Länder Europas, wenn man "
                                          "die Kleinstaaten mitzählt, und wie viele sind es?");
@@ -228,9 +261,10 @@ TEST_F(Fragenpruefer, TexteDieAufDemSpielschirmNichtPassen)
                           Abschnitt(2, frage)
                               .replace(QStringLiteral("FZ2=\n"), QStringLiteral("FZ2=zweite Zeile\n"))
                               .replace(QStringLiteral("FZ3=\n"), QStringLiteral("FZ3=dritte Zeile\n"));
-    const Textsatz fragesatz = TextSetzen(frage + QStringLiteral("\r\nzweite Zeile\r\ndritte Zeile"),
-                                          TextsatzGrundschrift(), kFragerahmen);
-    EXPECT_TRUE(fragesatz.Gekuerzt || fragesatz.Pixelgroesse < TextsatzGrundschrift().pixelSize());
+    Steuerelement fragelabel = spielschirm.Anz_FZ1;
+    fragelabel.Caption = frage + QStringLiteral("\r\nzweite Zeile\r\ndritte Zeile");
+    const Textsatz fragesatz = Satz(fragelabel);
+    EXPECT_TRUE(fragesatz.Gekuerzt || fragesatz.Pixelgroesse < grundgroesse);
 
     const Lauf lauf = Starten({QStringLiteral("--json"), Ablegen(QStringLiteral("breit.txt"), Datei(datei))});
     EXPECT_EQ(lauf.Rueckgabe, 0);

@@ -71,7 +71,7 @@ TEST_F(LangeTexte, JedesWortStehtInSeinemRahmen)
     };
     for (const Label& l : labels) {
         SCOPED_TRACE(l.name);
-        const Textsatz satz = Spielflaeche::Satz(l.s);
+        const Textsatz satz = Satz(l.s);
         EXPECT_FALSE(satz.Gekuerzt);
         EXPECT_EQ(Woerter(satz.Zeilen.join(u' ')), Woerter(l.s.Caption)) << "every word, in order";
         ASSERT_GE(satz.Zeilen.size(), 2) << "too long for one row";

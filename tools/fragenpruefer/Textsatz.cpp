@@ -1,26 +1,43 @@
 #include "tools/fragenpruefer/Textsatz.h"
 
 #include "questions/Textregeln.h"
+#include "game/Form1Modell.h"
+#include "shell/zeichnen/Schriften.h"
 #include "shell/zeichnen/Textsatz.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace quivora::pruefer {
 
+const Steuerelement& Label(Textfeld feld)
+{
+    // The labels of a new game screen, in their normal font and their places.
+    static const Form1Modell spielschirm;
+    switch (feld) {
+    case Textfeld::Frage: return spielschirm.Anz_FZ1;
+    case Textfeld::AntwortD: return spielschirm.Antwort_D;
+    case Textfeld::Antwort: break;
+    }
+    // The draw may put any answer into any field: the narrowest one.
+    const Steuerelement* schmalste = &spielschirm.Antwort_A;
+    for (const Steuerelement* s : {&spielschirm.Antwort_B, &spielschirm.Antwort_C, &spielschirm.Antwort_D})
+        if (s->Width < schmalste->Width)
+            schmalste = s;
+    return *schmalste;
+}
+
 Satz TextSetzen(const QString& text, Textfeld feld)
 {
-    // The game's own layout of the question and answer labels, in their normal font;
-    // the lower-right answer field is a little wider than the other three.
-    const QFont schrift = TextsatzGrundschrift();
-    const QSize rahmen = feld == Textfeld::Frage      ? kFragerahmen
-                         : feld == Textfeld::AntwortD ? QSize(262, kAntwortrahmen.height())
-                                                      : kAntwortrahmen;
-    const Textsatz satz = ::quivora::TextSetzen(text, schrift, rahmen);
+    Steuerelement label = Label(feld);
+    label.Caption = text;
+    const Textsatz satz = ::quivora::Satz(label);
+    const int grundgroesse = QtSchrift(label.Font).pixelSize();
     Satz ergebnis;
     for (const QString& zeile : satz.Zeilen)
         ergebnis.Zeilen << Getrimmt(zeile);
     ergebnis.Punkte = static_cast<int>(std::lround(satz.Pixelgroesse * 72.0 / 96.0));
-    ergebnis.Verkleinert = satz.Pixelgroesse < schrift.pixelSize();
+    ergebnis.Verkleinert = satz.Pixelgroesse < grundgroesse;
     ergebnis.Abgeschnitten = satz.Gekuerzt;
     return ergebnis;
 }

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "game/Steuerelemente.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace quivora::pruefer {
 
-// The labels of the game screen that show a question's texts.
+// The labels of the game screen that show a question's texts: the question, the
+// narrowest answer field (any answer may be drawn into it), and the answer D.
 enum class Textfeld { Frage, Antwort, AntwortD };
+
+// The game screen's label for that field, as a new game shows it (place and font).
+const Steuerelement& Label(Textfeld feld);
 
 // How the game screen sets a text in its label: the rows drawn, the font size used,
 // and whether rows had to be cut.
