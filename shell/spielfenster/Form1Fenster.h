@@ -44,8 +44,8 @@ public:
                  QWidget* eltern = nullptr);
     ~Form1Fenster() override;
 
-    // Starts laying or painting the first frame's artwork for the window in full screen
-    // or not, while the program goes on setting itself up.
+    // Starts painting the artwork for the window's size in full screen or not, on
+    // another thread, so that the first frame finds it ready or nearly so.
     void ErstesBildVorbereiten(bool vollbild);
     // Shows the window centred on the screen, or full screen; its first showing runs the
     // start sequence.

@@ -29,12 +29,11 @@ public:
     // dialogs to use; nullptr for the Qt dialogs (tests pass scripted ones). bestand:
     // the question tables in their program-start state, a new Fragenbestand or
     // Starttabellen(), which the program builds on another thread while Qt connects to
-    // the display (a few megabytes whose first writing is a noticeable part of a start).
+    // the display.
     explicit Programm(QStringList parameter, Dialoge* dialoge = nullptr, Fragenbestand bestand = {});
 
     // The question tables as the program's start leaves them: empty, with the rule the
-    // designer's creation applies to empty answers already applied, so that the start
-    // only finds it done instead of writing 20 000 answers on the main thread.
+    // designer's creation applies to empty answers already applied. Safe on any thread.
     static Fragenbestand Starttabellen();
     ~Programm();
     Programm(const Programm&) = delete;

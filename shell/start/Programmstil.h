@@ -7,8 +7,8 @@ namespace quivora {
 // The system's widget style, with one change: the icon of the menu bar's extension
 // button (the "»" shown when the menus do not fit the bar) is read from its file only
 // when it is first drawn. Every menu bar creates that button with its icon, and reading
-// the icon file makes Qt load every image-format plugin to recognise it: a few
-// milliseconds of the start for a button that the game's short menu bar never shows.
+// the icon file makes Qt load every image-format plugin to recognise it, for a button
+// that the game's short menu bar never shows.
 class Programmstil : public QProxyStyle {
 public:
     Programmstil() = default;

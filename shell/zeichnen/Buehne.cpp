@@ -223,7 +223,7 @@ void LogoMalen(QPainter& p)
     name.translate(kLogoMitte.x() - umriss.center().x(), kLogoMitte.y() - umriss.center().y());
 
     // Glow: a wide soft stroke under the letters (one only: stroking the letters is the
-    // dearest part of the picture, and it is painted while the program starts).
+    // dearest part of the picture).
     p.setPen(QPen(QColor(255, 170, 40, 60), 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(name);

@@ -311,8 +311,8 @@ QImage SymbolMalen(int kante)
 QIcon Programmsymbol()
 {
     QIcon symbol;
-    // The sizes a window's title bar and task bar ask for; painted while the program
-    // starts, so no larger ones (a 256-pixel icon costs more than all of these together).
+    // The sizes a window's title bar and task bar ask for. Larger ones come from the
+    // installed icon.
     for (int kante : {16, 24, 32, 48, 64})
         symbol.addPixmap(QPixmap::fromImage(SymbolMalen(kante)));
     return symbol;
