@@ -3,16 +3,8 @@
 #include "designer/Import.h"
 #include "questions/Fehler.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <optional>
-
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -143,86 +135,7 @@ TEST(Oeffnen, AbgebrochenAusDemSpielZeigtThemaUndAutorDerGeladenenDatei)
     EXPECT_EQ(u.form.E_TitelZeile.Caption, "Neuer Titel");
 }
 
-// Write-protects a folder or file while it lives: without write permission, and where
-// that is not enough (superuser) also as immutable.
-class Sperre {
-public:
-    Sperre(const QString& pfad, mode_t rechte) : pfad_(QFile::encodeName(pfad))
-    {
-        ::chmod(pfad_.constData(), rechte);
-        if (::geteuid() != 0) {
-            wirksam_ = true;
-            return;
-        }
-        fd_ = ::open(pfad_.constData(), O_RDONLY);
-        if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags_) == 0) {
-            int neu = flags_ | FS_IMMUTABLE_FL;
-            wirksam_ = unveraenderlich_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &neu) == 0;
-        }
-    }
-    ~Sperre()
-    {
-        if (unveraenderlich_)
-            ::ioctl(fd_, FS_IOC_SETFLAGS, &flags_);
-        if (fd_ >= 0)
-            ::close(fd_);
-        ::chmod(pfad_.constData(), 0755);
-    }
-    bool Wirksam() const { return wirksam_; }
-
-private:
-    QByteArray pfad_;
-    int fd_ = -1;
-    int flags_ = 0;
-    bool unveraenderlich_ = false;
-    bool wirksam_ = false;
-};
-
-TEST(Speichern, SchreibgeschuetzterOrdnerMeldet105MitGrundOderSchreibtDieDateiAnOrt)
-{
-    for (const bool dateiGesperrt : {true, false}) {
-        SCOPED_TRACE(dateiGesperrt ? "Datei gesperrt" : "Datei beschreibbar");
-        Dateiumgebung u;
-        u.Fuellen(2);
-        const QString pfad = u.Pfad("sperre/alt.txt");
-        ASSERT_TRUE(QDir().mkpath(u.Pfad("sperre")));
-        const QByteArray alt = Datei(5);
-        Schreiben(pfad, alt);
-        std::optional<Sperre> datei;
-        if (dateiGesperrt)
-            datei.emplace(pfad, 0444);
-        const Sperre ordner(u.Pfad("sperre"), 0555);
-        if (!ordner.Wirksam() || (datei && !datei->Wirksam()))
-            GTEST_SKIP() << "der Ordner lässt sich hier nicht sperren";
-
-        u.bestand.Fragendatei = pfad;
-        u.form.E_TitelZeile.Caption = QStringLiteral("Neu");
-        try {
-            u.designer.Speichern1Click();
-            EXPECT_FALSE(dateiGesperrt) << "keine Ausnahme";
-        } catch (const EinAusgabeFehler& f) {
-            EXPECT_TRUE(dateiGesperrt);
-            EXPECT_EQ(f.Nummer(), 105);
-            EXPECT_EQ(f.Text(), QStringLiteral("I/O-Fehler 105.\nDie Datei „%1“ wurde nicht gespeichert, weil die "
-                                               "Datei schreibgeschützt ist.")
-                                    .arg(pfad));
-        }
-        EXPECT_EQ(u.bestand.Thema, "Neu");
-        EXPECT_EQ(Lesen(pfad).startsWith("[Thema]\r\nThema=Neu\r\nFragen=2\r\n"), !dateiGesperrt);
-        if (dateiGesperrt) {
-            EXPECT_EQ(Lesen(pfad), alt);
-        }
-        EXPECT_EQ(QDir(u.Pfad("sperre")).entryList(QDir::Files | QDir::Hidden), QStringList({"alt.txt"}));
-    }
-}
-
-TEST(Speichern, OhneOrdnerMeldetEinAusgabefehler105)
-{
-    Dateiumgebung u;
-    u.Fuellen(1);
-    u.bestand.Fragendatei = u.Pfad("gibtsnicht/datei.txt");
-    EXPECT_THROW(u.designer.Speichern1Click(), EinAusgabeFehler);
-}
+// How a failed "Speichern" is reported and what it leaves: SpeicherfehlerTest.cpp.
 
 TEST(Importieren, HaengtDieFragenInDateireihenfolgeAn)
 {

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -111,6 +110,10 @@ TEST(Dateispeicher, ErsetztDieDateiGanzUndBehaeltIhreRechte)
     EXPECT_EQ(Eintraege(ordner.path()), (QStringList{"fragen.txt", "link.txt", "neu.txt"}));
 }
 
+// Writes failing at a chosen byte or at the sync, which only a replaced Schreibweg can
+// bring about; the failures that every caller meets through the file system (write
+// protection, full disk, names that cannot be written) are in SpeicherfehlerTest.cpp
+// of the designer's tests, for each caller.
 TEST(Dateispeicher, JederFehlerBeimSchreibenLaesstDieAlteDateiByteFuerByte)
 {
     const QByteArray alt = Inhalt(2471, 'a');
@@ -124,141 +127,44 @@ TEST(Dateispeicher, JederFehlerBeimSchreibenLaesstDieAlteDateiByteFuerByte)
     const Fall faelle[] = {
         {0, ENOSPC, "Kapazität der Diskette/Festplatte erschöpft.", "kein Platz mehr frei"},
         {1, ENOSPC, "Kapazität der Diskette/Festplatte erschöpft.", "kein Platz mehr frei"},
-        {8192, EFBIG, "Kapazität der Diskette/Festplatte erschöpft.", "zu groß"},
         {16243, EIO, "I/O-Fehler 29.", "Schreibfehler"},
         {-1, ENOSPC, "Kapazität der Diskette/Festplatte erschöpft.", "kein Platz mehr frei"},
         {-1, EIO, "I/O-Fehler 29.", "Schreibfehler"},
     };
-    for (const bool altVorhanden : {true, false}) {
+    // Through a new file beside the old one or where there is none, and in place of the
+    // old file in a write-protected folder (run as a user whom the protection binds).
+    struct Lage {
+        const char* name;
+        bool altVorhanden;
+        mode_t ordnerrechte;
+    };
+    const Lage lagen[] = {{"neben der alten Datei", true, 0755},
+                          {"ohne alte Datei", false, 0755},
+                          {"an Ort im schreibgeschützten Ordner", true, 0555}};
+    for (const auto& [lage, altVorhanden, ordnerrechte] : lagen) {
         for (const auto& f : faelle) {
-            SCOPED_TRACE(testing::Message() << f.grenze << " " << f.fehler << " alt " << altVorhanden);
+            SCOPED_TRACE(testing::Message() << lage << ", " << f.grenze << " " << f.fehler);
             QTemporaryDir ordner;
             const QString pfad = ordner.filePath(QStringLiteral("fragen.txt"));
-            if (altVorhanden)
+            if (altVorhanden) {
                 Anlegen(pfad, alt);
-            const QStringList zeilen = Speichern(pfad, neu, ScheiterndAb(f.grenze, f.fehler)).split(u'\n');
-            ASSERT_EQ(zeilen.size(), 2);
+                ASSERT_TRUE(test::FuerNiemand(pfad, 0640));
+            }
+            ASSERT_TRUE(test::FuerNiemand(ordner.path(), ordnerrechte));
+            const QString text = test::ImKindprozess(
+                [&] { return Speichern(pfad, neu, ScheiterndAb(f.grenze, f.fehler)); }, {.AlsNiemand = true});
+            ::chmod(QFile::encodeName(ordner.path()).constData(), 0755);
+            const QStringList zeilen = text.split(u'\n');
+            ASSERT_EQ(zeilen.size(), 2) << text.toStdString();
             EXPECT_EQ(zeilen[0], QString::fromUtf8(f.ersteZeile));
             EXPECT_TRUE(zeilen[1].contains(pfad)) << zeilen[1].toStdString();
             EXPECT_TRUE(zeilen[1].contains(QString::fromUtf8(f.grund))) << zeilen[1].toStdString();
             EXPECT_EQ(Eintraege(ordner.path()), altVorhanden ? QStringList{"fragen.txt"} : QStringList{});
             if (altVorhanden) {
                 EXPECT_EQ(Lesen(pfad), alt);
+                EXPECT_EQ(Rechte(pfad), 0640u);
             }
         }
-    }
-}
-
-TEST(Dateispeicher, NichtAnlegbareZieleMeldenDenGrund)
-{
-    QTemporaryDir ordner;
-    QDir(ordner.path()).mkdir(QStringLiteral("ordner"));
-    const std::tuple<QString, QString, const char*> faelle[] = {
-        {QString(), QStringLiteral("Ungültiger Dateiname."), "kein Dateiname"},
-        {ordner.filePath(QStringLiteral("fehlt/datei.txt")), QStringLiteral("Ungültiger Dateiname."), "Ordner nicht gibt"},
-        {ordner.filePath(QStringLiteral("ordner")), QStringLiteral("Dateizugriff verweigert."), "ein Ordner steht"},
-        {QStringLiteral("/dev/full"), QStringLiteral("Dateizugriff verweigert."), "keine gewöhnliche Datei"},
-    };
-    for (const auto& [pfad, ersteZeile, grund] : faelle) {
-        const QString text = Speichern(pfad, "x");
-        EXPECT_TRUE(text.startsWith(ersteZeile + u'\n')) << text.toStdString();
-        EXPECT_TRUE(text.contains(QString::fromUtf8(grund))) << text.toStdString();
-    }
-    EXPECT_EQ(Eintraege(ordner.path()), QStringList{"ordner"});
-    EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile());
-}
-
-// A small file system of its own, mounted while the test runs; only root may mount.
-class KleinerDatentraeger : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (::geteuid() != 0)
-            GTEST_SKIP() << "nur root darf ein tmpfs einhängen";
-        if (::mount("quivora-test", QFile::encodeName(ordner.path()).constData(), "tmpfs", 0, "size=64k") != 0)
-            GTEST_SKIP() << "tmpfs lässt sich nicht einhängen: " << std::strerror(errno);
-        eingehaengt = true;
-    }
-    void TearDown() override
-    {
-        if (eingehaengt)
-            ::umount2(QFile::encodeName(ordner.path()).constData(), MNT_DETACH);
-    }
-    // Fills the file system up to its last byte with a file of its own.
-    void Fuellen()
-    {
-        QFile fueller(ordner.filePath(QStringLiteral("fueller")));
-        ASSERT_TRUE(fueller.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(4096, 'f');
-        while (fueller.write(block) == block.size()) {
-        }
-    }
-    QTemporaryDir ordner;
-    bool eingehaengt = false;
-};
-
-TEST_F(KleinerDatentraeger, VollerDatentraegerLaesstDieAlteDateiGanzUndMeldetEs)
-{
-    const QString pfad = ordner.filePath(QStringLiteral("fragen.txt"));
-    const QByteArray alt = Inhalt(2471, 'a');
-    Anlegen(pfad, alt);
-    Fuellen();
-    const QString text = Speichern(pfad, Inhalt(16244, 'b'));
-    EXPECT_EQ(text.section(u'\n', 0, 0), QStringLiteral("Kapazität der Diskette/Festplatte erschöpft."));
-    EXPECT_TRUE(text.section(u'\n', 1).contains(pfad));
-    EXPECT_EQ(Lesen(pfad), alt);
-    EXPECT_EQ(Eintraege(ordner.path()), (QStringList{"fragen.txt", "fueller"}));
-
-    // With room again the same save goes through.
-    QFile::remove(ordner.filePath(QStringLiteral("fueller")));
-    EXPECT_EQ(Speichern(pfad, Inhalt(16244, 'b')), QString());
-    EXPECT_EQ(Lesen(pfad), Inhalt(16244, 'b'));
-}
-
-TEST(Dateispeicher, SchreibschutzVonOrdnerUndDatei)
-{
-    const QByteArray alt = Inhalt(2471, 'a');
-    const QByteArray neu = Inhalt(16244, 'b');
-    struct Fall {
-        const char* name;
-        bool dateiDa;
-        mode_t dateirechte;
-        qint64 scheitertAb;  // -2: the writer does not fail
-        const char* ergebnis;  // "" saved, else the first line of the fault
-        const char* grund;
-    };
-    const Fall faelle[] = {
-        {"beschreibbare Datei", true, 0640, -2, "", ""},
-        {"Fehler mitten im Schreiben", true, 0640, 8192, "Kapazität der Diskette/Festplatte erschöpft.", "kein Platz"},
-        {"Fehler beim Sync", true, 0640, -1, "Kapazität der Diskette/Festplatte erschöpft.", "kein Platz"},
-        {"schreibgeschützte Datei", true, 0440, -2, "Dateizugriff verweigert.", "die Datei schreibgeschützt ist"},
-        {"keine Datei", false, 0, -2, "Dateizugriff verweigert.", "der Ordner schreibgeschützt ist"},
-        {"schreibgeschützte Datei im offenen Ordner", true, 0440, -2, "Dateizugriff verweigert.",
-         "die Datei schreibgeschützt ist"},
-    };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.name);
-        QTemporaryDir ordner;
-        const QString pfad = ordner.filePath(QStringLiteral("fragen.txt"));
-        if (f.dateiDa) {
-            Anlegen(pfad, alt);
-            ASSERT_TRUE(test::FuerNiemand(pfad, f.dateirechte));
-        }
-        ASSERT_TRUE(test::FuerNiemand(ordner.path(), std::string_view(f.name).ends_with("offenen Ordner") ? 0755 : 0555));
-        const QString text = test::ImKindprozess(
-            [&] {
-                return Speichern(pfad, neu,
-                                 f.scheitertAb == -2 ? SystemSchreibweg() : ScheiterndAb(f.scheitertAb, ENOSPC));
-            },
-            {.AlsNiemand = true});
-        ::chmod(QFile::encodeName(ordner.path()).constData(), 0755);
-        EXPECT_EQ(text.section(u'\n', 0, 0), QString::fromUtf8(f.ergebnis));
-        EXPECT_TRUE(text.section(u'\n', 1).contains(QString::fromUtf8(f.grund))) << text.toStdString();
-        EXPECT_EQ(Lesen(pfad), !f.dateiDa ? QByteArray("<fehlt>") : *f.ergebnis ? alt : neu);
-        if (f.dateiDa) {
-            EXPECT_EQ(Rechte(pfad), f.dateirechte);
-        }
-        EXPECT_EQ(Eintraege(ordner.path()), f.dateiDa ? QStringList{"fragen.txt"} : QStringList{});
     }
 }
 

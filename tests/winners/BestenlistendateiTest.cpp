@@ -1,6 +1,4 @@
-#include "hilfen/Dateigroessengrenze.h"
 #include "hilfen/Kindprozess.h"
-#include "questions/Fehler.h"
 #include "questions/Win1252.h"
 #include "winners/Bestenlistendatei.h"
 #include "winners/Rangliste.h"
@@ -148,79 +146,7 @@ TEST_F(Dateiordner, SpeichernErsetztDieAlteDateiAlsGanzes)
     EXPECT_EQ(Lesen(zweiterName), QByteArray("alte Liste\r\n"));
 }
 
-// The text a failed save shows, or "" when it did not fail.
-QString FehlerBeimSpeichern(const QString& pfad)
-{
-    try {
-        BestenlisteSpeichern(pfad, BeispielListe());
-    } catch (const EinAusgabeFehler& f) {
-        // The standard text of the error, and below it the file and the reason.
-        EXPECT_TRUE(f.Text().startsWith(EinAusgabeFehlerText(f.Nummer()) + u'\n'));
-        return f.Text().section(u'\n', 0, 0);
-    }
-    return {};
-}
-
-TEST_F(Dateiordner, FehlgeschlagenesSpeichernMeldetDenPassendenText)
-{
-    QDir(ordner.path()).mkdir(kBestenlistenDatei + QStringLiteral(".d"));
-    const std::pair<QString, QString> faelle[] = {
-        {Pfad(QStringLiteral("gibtsnicht/QVBestenliste.TXT")), QStringLiteral("Ungültiger Dateiname.")},
-        {QString(), QStringLiteral("Ungültiger Dateiname.")},
-        {Pfad(kBestenlistenDatei + QStringLiteral(".d")), QStringLiteral("Dateizugriff verweigert.")},
-    };
-    for (const auto& [pfad, text] : faelle)
-        EXPECT_EQ(FehlerBeimSpeichern(pfad), text) << pfad.toStdString();
-    EXPECT_TRUE(QFileInfo(Pfad(kBestenlistenDatei + QStringLiteral(".d"))).isDir());
-}
-
-TEST_F(Dateiordner, VolleDateiLaesstDieAlteListeGanz)
-{
-    // The file size limit stands in for a full disk: the write fails half way.
-    const QByteArray alt = BestenlisteSchreiben(BestenlistePlatzhalter());
-    Schreiben(Pfad(), alt);
-    QString text;
-    {
-        const Dateigroessengrenze grenze(100);
-        ASSERT_TRUE(grenze.Gesetzt());
-        text = FehlerBeimSpeichern(Pfad());
-    }
-
-    EXPECT_EQ(text, QStringLiteral("Kapazität der Diskette/Festplatte erschöpft."));
-    EXPECT_EQ(Lesen(Pfad()), alt);
-    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{kBestenlistenDatei});
-}
-
-TEST_F(Dateiordner, SchreibschutzLaesstDieAlteListeGanzOderSchreibtSieAnOrt)
-{
-    // A class folder set up by an administrator: the folder is write-protected, the list
-    // file in it may be writable or not. Run as a user whom the protection binds.
-    const QByteArray alt = BestenlisteSchreiben(BestenlistePlatzhalter());
-    struct Fall {
-        const char* name;
-        mode_t dateirechte;
-        QString text;  // the first line of the fault, "" when saved
-    };
-    const Fall faelle[] = {
-        {"beschreibbare Datei", 0644, QString()},
-        {"schreibgeschützte Datei", 0444, QStringLiteral("Dateizugriff verweigert.")},
-    };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.name);
-        ::chmod(QFile::encodeName(ordner.path()).constData(), 0755);
-        Schreiben(Pfad(), alt);
-        ASSERT_TRUE(test::FuerNiemand(Pfad(), f.dateirechte));
-        ASSERT_TRUE(test::FuerNiemand(ordner.path(), 0555));
-        const QString text = test::ImKindprozess([&] { return FehlerBeimSpeichern(Pfad()); }, {.AlsNiemand = true});
-        EXPECT_EQ(text, f.text);
-        EXPECT_EQ(Lesen(Pfad()), f.text.isEmpty() ? BestenlisteSchreiben(BeispielListe()) : alt);
-        struct stat st {};
-        ASSERT_EQ(::stat(QFile::encodeName(Pfad()).constData(), &st), 0);
-        EXPECT_EQ(st.st_mode & 0777, f.dateirechte);
-        EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{kBestenlistenDatei});
-    }
-    ::chmod(QFile::encodeName(ordner.path()).constData(), 0755);
-}
+// How a failed save of the list is reported and what it leaves: tests/designer/SpeicherfehlerTest.cpp.
 
 TEST_F(Dateiordner, ZeileVonFuenfzigMBWirdGekuerztUndDieUebrigenGelesen)
 {
