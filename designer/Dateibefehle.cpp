@@ -2,9 +2,9 @@
 #include "designer/Designer.h"
 #include "designer/Import.h"
 
-#include "questions/Dateileser.h"
-#include "questions/Dateispeicher.h"
-#include "questions/Fehler.h"
+#include "dateien/Dateileser.h"
+#include "dateien/Dateispeicher.h"
+#include "dateien/Fehler.h"
 #include "questions/Fragenlader.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "designer/Designer.h"
 
-#include "questions/Fehler.h"
+#include "dateien/Fehler.h"
 #include "questions/Ganzzahl.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // slots up to what the reader normalises.
 #include "bench/Testtabelle.h"
 #include "fuzz/FuzzHilfen.h"
-#include "questions/Fehler.h"
+#include "dateien/Fehler.h"
 #include "questions/Fragenlader.h"
 #include "questions/Ladeprotokoll.h"
 #include "questions/Textregeln.h"

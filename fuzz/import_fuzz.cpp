@@ -8,7 +8,7 @@
 // normalises.
 #include "designer/Designer.h"
 #include "designer/Import.h"
-#include "questions/Fehler.h"
+#include "dateien/Fehler.h"
 #include "questions/Textregeln.h"
 
 #include "bench/Testtabelle.h"

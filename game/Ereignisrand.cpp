@@ -1,6 +1,6 @@
 #include "game/Ereignisrand.h"
 
-#include "questions/Fehler.h"
+#include "dateien/Fehler.h"
 
 #include <exception>
 

@@ -1,8 +1,8 @@
 // The start sequence: command line, selection file and loading a question file.
 #include "game/Spiel.h"
 
-#include "questions/Dateileser.h"
-#include "questions/Fehler.h"
+#include "dateien/Dateileser.h"
+#include "dateien/Fehler.h"
 #include "questions/Ganzzahl.h"
 #include "questions/Textregeln.h"
 #include "questions/Win1252.h"

@@ -1,6 +1,6 @@
 #include "questions/Fragenlader.h"
 
-#include "questions/Fehler.h"
+#include "dateien/Fehler.h"
 #include "questions/Ganzzahl.h"
 #include "questions/Ladeprotokoll.h"
 #include "questions/Textregeln.h"

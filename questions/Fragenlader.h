@@ -1,6 +1,6 @@
 #pragma once
 
-#include "questions/Dateileser.h"
+#include "dateien/Dateileser.h"
 #include "questions/Dialoge.h"
 #include "questions/Fragenbestand.h"
 
@@ -9,6 +9,10 @@
 #include <QString>
 
 namespace quivora {
+
+// The largest question file the program reads. A full table of 5000 questions at their
+// longest fits in a few MB, so this leaves wide room and still keeps memory in bounds.
+inline constexpr qint64 kFragendateiGrenze = 64 * 1024 * 1024;
 
 // What the loader touches outside the table: the game window's title and author
 // captions, its play buttons, the question-count setting and the mouse pointer.

@@ -1,6 +1,6 @@
 #include "questions/Ganzzahl.h"
 
-#include "questions/Fehler.h"
+#include "dateien/Fehler.h"
 
 #include <limits>
 

@@ -5,17 +5,18 @@ set -euo pipefail
 cd "$1"
 
 declare -A ERLAUBT=(
-  [questions]="questions"
-  [game]="game questions"
-  [winners]="winners game questions"
-  [designer]="designer winners game questions"
-  [shell/zeichnen]="shell/zeichnen game questions"
-  [shell/steuerelemente]="shell/steuerelemente shell/zeichnen winners game questions"
-  [shell/dialoge]="shell/dialoge shell/zeichnen questions"
-  [shell/spielfenster]="shell/spielfenster shell/steuerelemente shell/zeichnen winners game questions"
-  [shell/designerfenster]="shell/designerfenster shell/steuerelemente shell/zeichnen designer winners game questions"
-  [shell/start]="shell/start shell/spielfenster shell/designerfenster shell/dialoge shell/steuerelemente shell/zeichnen designer winners game questions"
-  [tools/fragenpruefer]="tools/fragenpruefer shell/zeichnen designer winners game questions"
+  [dateien]="dateien"
+  [questions]="questions dateien"
+  [game]="game questions dateien"
+  [winners]="winners game questions dateien"
+  [designer]="designer winners game questions dateien"
+  [shell/zeichnen]="shell/zeichnen game questions dateien"
+  [shell/steuerelemente]="shell/steuerelemente shell/zeichnen winners game questions dateien"
+  [shell/dialoge]="shell/dialoge shell/zeichnen questions dateien"
+  [shell/spielfenster]="shell/spielfenster shell/steuerelemente shell/zeichnen winners game questions dateien"
+  [shell/designerfenster]="shell/designerfenster shell/steuerelemente shell/zeichnen designer winners game questions dateien"
+  [shell/start]="shell/start shell/spielfenster shell/designerfenster shell/dialoge shell/steuerelemente shell/zeichnen designer winners game questions dateien"
+  [tools/fragenpruefer]="tools/fragenpruefer shell/zeichnen designer winners game questions dateien"
 )
 
 fehler=0
@@ -34,7 +35,7 @@ for ordner in "${!ERLAUBT[@]}"; do
 done
 # Nothing below the shell includes Qt Gui or Qt Widgets.
 if grep -nE '^#include <Q(Widget|Painter|Font|Image|Color|Pixmap|Gui|Application|Window|MainWindow|Label|PushButton)' \
-    questions/*.{h,cpp} game/*.{h,cpp} winners/*.{h,cpp} designer/*.{h,cpp}; then
+    dateien/*.{h,cpp} questions/*.{h,cpp} game/*.{h,cpp} winners/*.{h,cpp} designer/*.{h,cpp}; then
   echo "Die Logik bindet Qt Gui oder Qt Widgets ein"
   fehler=1
 fi

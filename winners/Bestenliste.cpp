@@ -1,6 +1,6 @@
 #include "winners/Bestenliste.h"
 
-#include "questions/Fehler.h"
+#include "dateien/Fehler.h"
 #include "questions/Frage.h"
 #include "winners/Bestenlistendatei.h"
 #include "winners/Rangliste.h"

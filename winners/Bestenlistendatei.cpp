@@ -1,7 +1,7 @@
 #include "winners/Bestenlistendatei.h"
 
-#include "questions/Dateileser.h"
-#include "questions/Fehler.h"
+#include "dateien/Dateileser.h"
+#include "dateien/Fehler.h"
 #include "questions/Win1252.h"
 #include "winners/Rangliste.h"
 

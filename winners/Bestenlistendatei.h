@@ -1,6 +1,6 @@
 #pragma once
 
-#include "questions/Dateispeicher.h"
+#include "dateien/Dateispeicher.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

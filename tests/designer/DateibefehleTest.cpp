@@ -1,7 +1,7 @@
 #include "DesignerUmgebung.h"
 
 #include "designer/Import.h"
-#include "questions/Fehler.h"
+#include "dateien/Fehler.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "DesignerUmgebung.h"
 
-#include "questions/Fehler.h"
+#include "dateien/Fehler.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include "hilfen/Dateigroessengrenze.h"
 #include "hilfen/FakeDialoge.h"
 #include "hilfen/Kindprozess.h"
-#include "questions/Dateispeicher.h"
-#include "questions/Fehler.h"
+#include "dateien/Dateispeicher.h"
+#include "dateien/Fehler.h"
 #include "winners/Bestenlistendatei.h"
 #include "winners/Rangliste.h"
 

@@ -1,7 +1,8 @@
 // Tables in and out and the printable overview, through the checker program as a
 // teacher calls it.
 #include "Programmlauf.h"
-#include "questions/Dateileser.h"
+#include "dateien/Dateileser.h"
+#include "questions/Fragenlader.h"
 #include "tools/fragenpruefer/Tabelle.h"
 
 #include <QDir>

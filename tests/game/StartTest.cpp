@@ -1,7 +1,7 @@
 // The start sequence: selection file, open dialog, loading, and the "Datei" menu.
 #include "hilfen/SpielUmgebung.h"
 
-#include "questions/Fehler.h"
+#include "dateien/Fehler.h"
 
 #include <QDir>
 #include <QFile>

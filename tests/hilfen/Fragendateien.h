@@ -5,7 +5,7 @@
 
 #include "hilfen/FakeDialoge.h"
 #include "hilfen/FakeLadeZiel.h"
-#include "questions/Fehler.h"
+#include "dateien/Fehler.h"
 #include "questions/Fragenbestand.h"
 #include "questions/Fragenlader.h"
 #include "questions/Win1252.h"

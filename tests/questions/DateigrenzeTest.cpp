@@ -1,4 +1,4 @@
-#include "questions/Fehler.h"
+#include "dateien/Fehler.h"
 #include "questions/Ganzzahl.h"
 #include "questions/Win1252.h"
 

@@ -2,7 +2,7 @@
 #include "hilfen/FakeLadeZiel.h"
 #include "hilfen/Fragendateien.h"
 #include "hilfen/Kindprozess.h"
-#include "questions/Dateileser.h"
+#include "dateien/Dateileser.h"
 #include "questions/Fragenlader.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "game/Stapel.h"
 #include "Spielfenster.h"
 
-#include "questions/Fehler.h"
+#include "dateien/Fehler.h"
 
 #include <QAction>
 #include <QApplication>

@@ -189,27 +189,5 @@ TEST_F(Dateiordner, PipeOderGeraetIstKeineListe)
     ::alarm(0);
 }
 
-TEST(Bestenlistendatei, FehlernummerAusSystemfehlerOderGeraetefehler)
-{
-    struct Fall {
-        int systemfehler;
-        QFileDevice::FileError art;
-        int nummer;
-    };
-    const Fall faelle[] = {
-        {ENOENT, QFileDevice::OpenError, 3},       {ENOTDIR, QFileDevice::OpenError, 3},
-        {ENAMETOOLONG, QFileDevice::OpenError, 3}, {EMFILE, QFileDevice::OpenError, 4},
-        {ENFILE, QFileDevice::OpenError, 4},       {EACCES, QFileDevice::OpenError, 5},
-        {EROFS, QFileDevice::OpenError, 5},        {EISDIR, QFileDevice::RenameError, 5},
-        {ENOSPC, QFileDevice::WriteError, 101},    {EFBIG, QFileDevice::WriteError, 101},
-        {EDQUOT, QFileDevice::ResourceError, 101}, {EIO, QFileDevice::WriteError, 29},
-        {0, QFileDevice::OpenError, 5},            {0, QFileDevice::ResourceError, 101},
-        {0, QFileDevice::WriteError, 29},          {0, QFileDevice::UnspecifiedError, 31},
-        {EXDEV, QFileDevice::RenameError, 31},
-    };
-    for (const auto& f : faelle)
-        EXPECT_EQ(EinAusgabeNummer(f.systemfehler, f.art), f.nummer) << f.systemfehler << " " << f.art;
-}
-
 }  // namespace
 }  // namespace quivora

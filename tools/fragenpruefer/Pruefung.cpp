@@ -2,7 +2,7 @@
 
 #include "game/Spielzustand.h"
 #include "questions/Dialoge.h"
-#include "questions/Fehler.h"
+#include "dateien/Fehler.h"
 #include "questions/Fragenlader.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // fragenpruefer: checks a question file the way the game loads it and explains to the
 // teacher what it would show and what loads silently wrong; converts spreadsheet tables
 // to question files and back, and prints an overview with the answer key.
-#include "questions/Dateileser.h"
-#include "questions/Dateispeicher.h"
-#include "questions/Fehler.h"
+#include "dateien/Dateileser.h"
+#include "dateien/Dateispeicher.h"
+#include "dateien/Fehler.h"
 #include "questions/Fragenlader.h"
 #include "tools/fragenpruefer/Pruefung.h"
 #include "tools/fragenpruefer/Tabelle.h"

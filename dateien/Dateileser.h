@@ -5,10 +5,6 @@
 
 namespace quivora {
 
-// The largest question file the program reads. A full table of 5000 questions at their
-// longest fits in a few MB, so this leaves wide room and still keeps memory in bounds.
-inline constexpr qint64 kFragendateiGrenze = 64 * 1024 * 1024;
-
 // What reading a file from outside found.
 enum class Lesestatus {
     Gelesen,
@@ -27,8 +23,7 @@ struct Dateiinhalt {
 
 // A regular file opened for reading, by the same rule as DateiLesen: anything that is not
 // a regular file is refused before it is opened, so that opening cannot block or disturb a
-// device. For readers that take a file in parts, such as a header and then a body read
-// straight into memory of the caller's.
+// device.
 class OffeneDatei {
 public:
     OffeneDatei() = default;
@@ -44,9 +39,6 @@ public:
     // Reads on from the present position, up to laenge bytes: the count, 0 at the end, -1
     // (errno set) on failure.
     qint64 Lesen(char* ziel, qint64 laenge);
-    // Reads exactly laenge bytes from position versatz; false when the file ends before
-    // or a read fails.
-    bool LesenAb(qint64 versatz, char* ziel, qint64 laenge);
 
 private:
     int fd_ = -1;

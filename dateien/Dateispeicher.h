@@ -1,6 +1,6 @@
 #pragma once
 
-#include "questions/Fehler.h"
+#include "dateien/Fehler.h"
 
 #include <QByteArrayView>
 #include <QFileDevice>

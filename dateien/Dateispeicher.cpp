@@ -1,4 +1,4 @@
-#include "questions/Dateispeicher.h"
+#include "dateien/Dateispeicher.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #include "hilfen/Kindprozess.h"
-#include "questions/Dateispeicher.h"
+#include "dateien/Dateispeicher.h"
 
 #include <QDir>
 #include <QFile>
@@ -202,6 +202,28 @@ TEST(Dateispeicher, AbgebrochenAnGewaehltenStellenBleibtDieAlteDatei)
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
         EXPECT_EQ(Lesen(pfad), alt);
     }
+}
+
+TEST(Dateispeicher, FehlernummerAusSystemfehlerOderGeraetefehler)
+{
+    struct Fall {
+        int systemfehler;
+        QFileDevice::FileError art;
+        int nummer;
+    };
+    const Fall faelle[] = {
+        {ENOENT, QFileDevice::OpenError, 3},       {ENOTDIR, QFileDevice::OpenError, 3},
+        {ENAMETOOLONG, QFileDevice::OpenError, 3}, {EMFILE, QFileDevice::OpenError, 4},
+        {ENFILE, QFileDevice::OpenError, 4},       {EACCES, QFileDevice::OpenError, 5},
+        {EROFS, QFileDevice::OpenError, 5},        {EISDIR, QFileDevice::RenameError, 5},
+        {ENOSPC, QFileDevice::WriteError, 101},    {EFBIG, QFileDevice::WriteError, 101},
+        {EDQUOT, QFileDevice::ResourceError, 101}, {EIO, QFileDevice::WriteError, 29},
+        {0, QFileDevice::OpenError, 5},            {0, QFileDevice::ResourceError, 101},
+        {0, QFileDevice::WriteError, 29},          {0, QFileDevice::UnspecifiedError, 31},
+        {EXDEV, QFileDevice::RenameError, 31},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(EinAusgabeNummer(f.systemfehler, f.art), f.nummer) << f.systemfehler << " " << f.art;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "questions/Dateileser.h"
+#include "dateien/Dateileser.h"
 
 #include <QFile>
 
@@ -56,21 +56,6 @@ qint64 OffeneDatei::Lesen(char* ziel, qint64 laenge)
         if (n >= 0 || errno != EINTR)
             return n;
     }
-}
-
-bool OffeneDatei::LesenAb(qint64 versatz, char* ziel, qint64 laenge)
-{
-    while (laenge > 0) {
-        const ssize_t n = ::pread(fd_, ziel, static_cast<size_t>(laenge), static_cast<off_t>(versatz));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        ziel += n;
-        versatz += n;
-        laenge -= n;
-    }
-    return true;
 }
 
 Dateiinhalt DateiLesen(const QString& pfad, qint64 grenze)
