@@ -1,7 +1,7 @@
 // The winners list through the game window's handlers: games per player, name entry,
 // ranking, showing, saving and loading.
 #include "hilfen/SpielUmgebung.h"
-#include "questions/Fehler.h"
+#include "dateien/Fehler.h"
 #include "questions/Win1252.h"
 #include "winners/Bestenliste.h"
 #include "winners/Rangliste.h"
