@@ -35,9 +35,9 @@ Programm::Programm(QStringList parameter, Dialoge* dialoge, Fragenbestand bestan
     };
 
     spielfenster_ = std::make_unique<Form1Fenster>(form1_, spiel_, menue_, bestenliste_, dialoge_);
-    spielfenster_->Adressoeffner = AdresseOeffnen;
-    // The artwork of the first frame is painted while the rest is set up.
+    // The artwork of the first frame is painted on another thread while the rest is set up.
     spielfenster_->ErstesBildVorbereiten(Spiel::VollbildVerlangt(spiel_.Parameter()));
+    spielfenster_->Adressoeffner = AdresseOeffnen;
     qtDialoge_.StandardfensterSetzen(spielfenster_.get());
     qtDialoge_.VorDemZeigen = [this] { spielfenster_->Darstellen(); };
     // Boxes over the enlarged game screen grow with it; over the designer they do not.
@@ -102,15 +102,10 @@ Form2Fenster& Programm::Designerfenster()
 
 void Programm::Starten()
 {
-    // After the first frame, and after what the start has queued up to then: what the
-    // first frame does not show.
+    // The program icon, after the first frame and after what the start has queued up to
+    // then: no part of the first frame shows it.
     new NachErstemBild(
-        *spielfenster_,
-        [this] {
-            QTimer::singleShot(0, spielfenster_.get(), [this] {
-                ProgrammsymbolSetzen();
-            });
-        },
+        *spielfenster_, [this] { QTimer::singleShot(0, spielfenster_.get(), [] { ProgrammsymbolSetzen(); }); },
         spielfenster_.get());
     spielfenster_->Zeigen(Spiel::VollbildVerlangt(spiel_.Parameter()));
 }
