@@ -5,7 +5,7 @@
 // the expose event goes to the window's platform handle, which exists only once the
 // window is shown. The game sets its program icon this way, after the first frame, and
 // ends right there under QUIVORA_BEENDEN_NACH_START (bench/startzeit.sh), as does the
-// empty yardstick window, each telling the moment of its first frame.
+// yardstick windows of that script, each telling the moment of its first frame.
 
 #include <QCoreApplication>
 #include <QEvent>
