@@ -31,14 +31,13 @@ public:
     // How the model stands on the widget at its present size.
     Massstab Abbildung() const { return Massstab::Einpassen(size(), kModellgroesse); }
 
-
     // The model's control of that name among the painted ones (StapelElement), or nullptr.
     const Steuerelement* Element(const QString& name) const;
     // The painted control that a press at the point (model pixels) meets (Treffer).
     QString Treffer(QPoint punkt) const;
 
     // Starts painting what lies under the painted controls for a widget of that size, on
-    // another thread, so that the first frame need not wait for the artwork. A frame of
+    // another thread, so that the first frame finds it ready or nearly so. A frame of
     // another size paints it anew.
     void GrundVorbereiten(QSize groesse, qreal pixelverhaeltnis);
 
