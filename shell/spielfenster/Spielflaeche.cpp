@@ -5,14 +5,12 @@
 #include "shell/zeichnen/Kunstwerk.h"
 #include "shell/zeichnen/Schriften.h"
 
-#include <QHash>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
 
-#include <span>
 #include <utility>
 
 namespace quivora {
