@@ -156,9 +156,11 @@ void AnOrtSchreiben(const QString& pfad, const QByteArray& name, QByteArrayView 
     if (fehler != 0) {
         // Back to the old bytes, through the system's own calls.
         const Schreibweg system = SystemSchreibweg();
-        if (::lseek(datei.Fd(), 0, SEEK_SET) == 0 && AllesSchreiben(system, datei.Fd(), alt) == 0)
-            (void)::ftruncate(datei.Fd(), static_cast<off_t>(alt.size()));
-        (void)::fsync(datei.Fd());
+        // Best effort: the failure reported is the first one, whether or not this succeeds.
+        const bool zurueck = ::lseek(datei.Fd(), 0, SEEK_SET) == 0 && AllesSchreiben(system, datei.Fd(), alt) == 0 &&
+                             ::ftruncate(datei.Fd(), static_cast<off_t>(alt.size())) == 0;
+        if (zurueck)
+            (void)::fsync(datei.Fd());
         Scheitern(pfad, fehler, false, false);
     }
     if (const int schliessen = datei.Schliessen(); schliessen != 0)
@@ -234,7 +236,9 @@ void DateiSpeichern(const QString& pfad, QByteArrayView inhalt, const Schreibweg
     if (::fchmod(neu.Fd(), rechte) != 0)
         verwerfen(errno);
     if (vorhanden && (alt.st_uid != ::geteuid() || alt.st_gid != ::getegid()))
-        (void)::fchown(neu.Fd(), alt.st_uid, alt.st_gid);  // only root may; others keep their own
+        // Only root may give a file away; everyone else keeps their own owner and group.
+        if (::fchown(neu.Fd(), alt.st_uid, alt.st_gid) != 0 && errno != EPERM)
+            verwerfen(errno);
     if (const int fehler = AllesSchreiben(weg, neu.Fd(), inhalt); fehler != 0)
         verwerfen(fehler);
     if (const int fehler = Synchron(weg, neu.Fd()); fehler != 0)
