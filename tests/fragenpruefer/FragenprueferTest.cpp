@@ -32,7 +32,8 @@ TEST_F(Fragenpruefer, EinwandfreieDateiBerichtetOhneMeldungUndGibtNullZurueck)
     for (const char* zeile : {"Meldungen des Spiels: keine", "Titel:              Erdkunde Klasse 7",
                               "Autor:              Fachschaft Erdkunde", "Fragenzahl:         30",
                               "Verfügbare Fragen:  30", "        0 €:     2", "    1.000 €:     2",
-                              "  500.000 €:     2", "Ganzes Spiel:       möglich", "  höchstens 2,", "Hinweise: keine"})
+                              "  500.000 €:     2", "Ganzes Spiel:       möglich",
+                              "je Spiel ein Tausch mit dem Joker „Nächste Frage“", "  höchstens 1,", "Hinweise: keine"})
         EXPECT_TRUE(lauf.Ausgabe.contains(QString::fromUtf8(zeile))) << zeile << "\n" << lauf.Ausgabe.toStdString();
     EXPECT_FALSE(lauf.Ausgabe.contains(QStringLiteral("ein Spiel endet hier")));
 }
@@ -282,21 +283,29 @@ TEST_F(Fragenpruefer, TexteDieAufDemSpielschirmNichtPassen)
         << hinweise[2].toStdString();
 }
 
-// How many complete games a file carries: by the best assignment of questions to games,
-// and by the game's random draw, which may spend a question that fits everywhere early.
-TEST_F(Fragenpruefer, SpieleHintereinanderBisEineStufeLeerIst)
+// How many complete games a file carries when every game swaps one question with the
+// joker "Nächste Frage" (the game's default), which spends a second question at that step:
+// by the best assignment of questions to games, and by the game's random draw with the
+// swap at a random step.
+TEST_F(Fragenpruefer, SpieleHintereinanderZaehlenEinenTauschJeSpiel)
 {
     struct Fall {
         const char* name;
         QString datei;
         int hoechstens, zufallMindestens, zufallMeist;
     };
-    QString breit = Spielreihe(2);
-    breit.replace(breit.indexOf(QStringLiteral("[16]\nFZ1=Frage\nFZ2=\nFZ3=\nMin=0\nMax=0")) + 35, 1,
-                  QStringLiteral("500000"));
+    // Two questions per step and two more that fit every step: the two can be the swaps.
+    QString zweiUndBreite = Spielreihe(2);
+    zweiUndBreite.replace(QStringLiteral("Fragen=30"), QStringLiteral("Fragen=32"));
+    zweiUndBreite += Abschnitt(31, QStringLiteral("Frage"), "0", "500000") +
+                     Abschnitt(32, QStringLiteral("Frage"), "0", "500000");
     const Fall faelle[] = {
-        {"drei je Stufe", Spielreihe(3), 3, 3, 3},
-        {"eine Frage passt überall", breit, 2, 1, 1},
+        // 30 questions cannot give two games of 16.
+        {"zwei je Stufe", Spielreihe(2), 1, 1, 1},
+        {"zwei je Stufe und zwei für jede Stufe", zweiUndBreite, 2, 1, 1},
+        // The third game lacks a question at every step; the second fails only when both
+        // swaps fall on the same step.
+        {"drei je Stufe", Spielreihe(3), 2, 1, 2},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -390,7 +399,8 @@ TEST_F(Fragenpruefer, FalscherAufrufGibtZweiZurueck)
 
 // The bundled question files load without a message or warning; the quizzes at the
 // top of assets/ offer at least five questions at every ladder step, so that a class
-// can play several games, and the samples in its subfolders at least three.
+// can play several games, and the samples in its subfolders at least three. Every file
+// carries three games in a row with one swap each in every one of the checker's tries.
 TEST_F(Fragenpruefer, BeigelegteFragendateienSindSpielbar)
 {
     const QDir assets(QStringLiteral(QUIVORA_QUELLORDNER "/assets"));
@@ -407,6 +417,8 @@ TEST_F(Fragenpruefer, BeigelegteFragendateienSindSpielbar)
         const QJsonObject j = lauf.Json();
         EXPECT_TRUE(j.value(QStringLiteral("meldungen")).toArray().isEmpty());
         EXPECT_TRUE(j.value(QStringLiteral("hinweise")).toArray().isEmpty()) << lauf.Ausgabe.toStdString();
+        EXPECT_GE(j.value(QStringLiteral("spiele_hintereinander")).toObject().value(QStringLiteral("zufall_mindestens")).toInt(),
+                  3);
         const int mindestens = QFileInfo(pfad).dir() == assets ? 5 : 3;
         const QJsonArray fragen = j.value(QStringLiteral("fragen")).toArray();
         for (int stufe = 0; stufe < 15; ++stufe) {

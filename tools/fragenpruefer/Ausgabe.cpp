@@ -101,7 +101,8 @@ QByteArray AlsText(const Pruefergebnis& e)
         aus << QStringLiteral("Ganzes Spiel:       nicht möglich (siehe Hinweise)");
     } else {
         aus << QStringLiteral("Ganzes Spiel:       möglich");
-        aus << QStringLiteral("Spiele hintereinander, bis eine Stufe leer ist (alle 15 Fragen beantwortet):");
+        aus << QStringLiteral("Spiele hintereinander, bis eine Stufe leer ist (alle 15 Fragen beantwortet, "
+                              "je Spiel ein Tausch mit dem Joker „Nächste Frage“):");
         aus << QStringLiteral("  höchstens %1, wenn jede Ziehung günstig fällt;").arg(sp.HoechstensSpiele);
         aus << QStringLiteral("  mit der Zufallsziehung des Spiels meist %1, mindestens %2 (in %3 Versuchen)")
                    .arg(sp.ZufallMeist)

@@ -9,10 +9,16 @@
 namespace quivora::pruefer {
 namespace {
 
+// The swap with the joker "Nächste Frage", which the game offers by default: it draws a
+// second question at the step where it is used, and a game may use it at any step. In the
+// assignment below it is one more "step" that every question fits.
+inline constexpr int kTausch = kZiehstufen;
+
 // Which questions can be drawn at which step: as the draw decides it right after a load.
 struct Zuordnung {
-    std::vector<int> Fragen;                          // slot numbers
-    std::array<std::vector<int>, kZiehstufen> Passend;  // per step, indexes into Fragen
+    std::vector<int> Fragen;  // slot numbers
+    // per step, indexes into Fragen; the last entry (kTausch) holds every question
+    std::array<std::vector<int>, kZiehstufen + 1> Passend;
 };
 
 Zuordnung ZuordnungBilden(const Fragenbestand& bestand)
@@ -31,8 +37,10 @@ Zuordnung ZuordnungBilden(const Fragenbestand& bestand)
                 irgendwo = true;
             }
         }
-        if (irgendwo)
+        if (irgendwo) {
+            z.Passend[kTausch].push_back(static_cast<int>(z.Fragen.size()));
             z.Fragen.push_back(n);
+        }
     }
     return z;
 }
@@ -80,25 +88,32 @@ private:
 };
 
 // Complete games in a row with the game's own draw: uniform among the unused questions
-// that fit, none repeated, until a step has none left.
+// that fit, none repeated, and in every game one swap at a step drawn at random, until a
+// step has none left.
 int ZufaelligeSpielreihe(const Zuordnung& z, std::mt19937& zufall)
 {
-    auto listen = z.Passend;
+    std::array<std::vector<int>, kZiehstufen> listen;
+    std::copy_n(z.Passend.begin(), kZiehstufen, listen.begin());
     std::vector<bool> benutzt(z.Fragen.size(), false);
-    for (int spiele = 0;; ++spiele) {
-        for (auto& liste : listen) {
-            for (;;) {
-                if (liste.empty())
-                    return spiele;
-                const size_t k = std::uniform_int_distribution<size_t>(0, liste.size() - 1)(zufall);
-                const int q = liste[k];
-                liste[k] = liste.back();
-                liste.pop_back();
-                if (!benutzt[static_cast<size_t>(q)]) {
-                    benutzt[static_cast<size_t>(q)] = true;
-                    break;
-                }
+    const auto ziehen = [&](std::vector<int>& liste) {
+        while (!liste.empty()) {
+            const size_t k = std::uniform_int_distribution<size_t>(0, liste.size() - 1)(zufall);
+            const int q = liste[k];
+            liste[k] = liste.back();
+            liste.pop_back();
+            if (!benutzt[static_cast<size_t>(q)]) {
+                benutzt[static_cast<size_t>(q)] = true;
+                return true;
             }
+        }
+        return false;
+    };
+    for (int spiele = 0;; ++spiele) {
+        const int tausch = std::uniform_int_distribution<int>(0, kZiehstufen - 1)(zufall);
+        for (int s = 0; s < kZiehstufen; ++s) {
+            auto& liste = listen[static_cast<size_t>(s)];
+            if (!ziehen(liste) || (s == tausch && !ziehen(liste)))
+                return spiele;
         }
     }
 }
@@ -136,11 +151,12 @@ Spielbarkeit SpielbarkeitErmitteln(const Fragenbestand& bestand)
     }
     ergebnis.GanzesSpiel = true;
 
-    // The most games if every draw falls well: each step gets one question more per game.
+    // The most games if every draw falls well: each step gets one question more per game,
+    // and the game's swap one more at whichever step suits.
     Verteilung viele(z);
     int spiele = 0;
     for (bool weiter = true; weiter;) {
-        for (int s = 0; s < kZiehstufen && weiter; ++s)
+        for (int s = 0; s <= kTausch && weiter; ++s)
             weiter = viele.Erweitern(s);
         if (weiter)
             ++spiele;

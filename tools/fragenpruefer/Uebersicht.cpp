@@ -95,7 +95,8 @@ QByteArray AlsHtml(const Pruefergebnis& e)
     else if (!e.Spiele.GanzesSpiel)
         stand += QStringLiteral(" – <strong>kein ganzes Spiel möglich</strong>");
     else
-        stand += QStringLiteral(" – reicht für %1 ganze Spiele hintereinander (mit der Zufallsziehung meist %2)")
+        stand += QStringLiteral(" – reicht für %1 ganze Spiele hintereinander mit je einem Tausch durch den Joker "
+                                    "„Nächste Frage“ (mit der Zufallsziehung meist %2)")
                      .arg(e.Spiele.HoechstensSpiele)
                      .arg(e.Spiele.ZufallMeist);
     aus << QStringLiteral("<p class=\"stand\">%1</p>").arg(stand);
