@@ -55,6 +55,10 @@ void Designer::Anzeigen()
 void Designer::ErstesOeffnen()
 {
     if (!OeffnenDialog()) {
+        // The game's loader stops at a fault: the designer reads the file again by its
+        // own rules, so that the questions after the fault are there to be mended.
+        if (!bestand_.Fragendatei.isEmpty() && DateiOeffnen(bestand_.Fragendatei, true))
+            return;
         form_.E_TitelZeile.Caption = bestand_.Thema;
         form_.E_AutorZeile.Caption = bestand_.Autor;
         AlsGesichertMerken();
@@ -63,21 +67,22 @@ void Designer::ErstesOeffnen()
 
 void Designer::Beenden1Click()
 {
+    // With changes that are not saved "Zurück" asks as the close box does: a plain
+    // "Ja" would throw them away.
+    if (UngesicherteAenderungen()) {
+        if (AenderungenSichern())
+            Verlassen();
+        return;
+    }
     if (!dialoge_.Bestaetigen(QStringLiteral("Wollen Sie den Fragendesigner wirklich beenden?\n"
                                              "(Haben Sie Ihre Änderungen auch gesichert ?)")))
         return;
     Verlassen();
 }
 
-void Designer::FormClose()
-{
-    if (!UngesicherteAenderungen()) {
-        Beenden1Click();
-        return;
-    }
-    if (AenderungenSichern())
-        Verlassen();
-}
+void Designer::FormClose() { Beenden1Click(); }
+
+bool Designer::SitzungEndet() { return AenderungenSichern(); }
 
 void Designer::Verlassen()
 {

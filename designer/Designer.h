@@ -6,6 +6,7 @@
 #include "questions/Fragenbestand.h"
 #include "questions/Fragenlader.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <array>
@@ -46,11 +47,16 @@ public:
     void FormCreate();
     void FormActivate();
     void Beenden1Click();
-    // The window's close box: with changes that are not saved it asks whether to save
-    // them ("Ja", "Nein", "Abbrechen") and then leaves; without, it is "Zurück".
+    // "Zurück" and the window's close box: with changes that are not saved they ask
+    // whether to save them ("Ja", "Nein", "Abbrechen") and then leave; without, they
+    // ask whether to leave.
     void FormClose();
     // Something changed since the file was opened or saved.
     bool UngesicherteAenderungen() const;
+    // The desktop session ends (logout, shutdown): asks whether to save changes that
+    // are not saved, as the close box does. False when the teacher cancels, so that
+    // the session manager can stop the logout.
+    bool SitzungEndet();
     void HilfeFragendesignerClick();
     void HilfeMemoEditClick();
     // The designer part of the game's reset.
@@ -93,7 +99,6 @@ public:
     // File commands.
     void ffnen1Click();
     void Importieren1Click();
-    qint32 FragenImportieren(const QString& dateiname);
     void Speichern1Click();
     void Speichernunter1Click();
 
@@ -132,6 +137,15 @@ private:
     QStringList Fragezeilen() const;
 
     bool OeffnenDialog();
+    // Opens a question file with everything it holds and tells what the game would
+    // trip over. False (the table unchanged) when it cannot be read or is no question
+    // file; leise: without a box then.
+    bool DateiOeffnen(const QString& pfad, bool leise);
+    // The folder of the file being edited, where the open and save dialogs start.
+    QString Startordner() const;
+    // Before "Speichern" overwrites the file: when another program changed it since it
+    // was opened or saved here, asks whether to overwrite it. False when not.
+    bool FremdeAenderungKlaeren();
     // Asks whether to save changes that are not saved, and saves on "Ja". False when
     // the teacher cancels (or the save dialog is cancelled): the command stops.
     bool AenderungenSichern();
@@ -170,6 +184,9 @@ private:
     Pufferstand gefuellt_;
     QString gesicherterTitel_;
     QString gesicherterAutor_;
+    // Checksum of the file as last read or written here, and its path.
+    std::optional<QByteArray> dateistand_;
+    QString dateistandPfad_;
 };
 
 }  // namespace quivora

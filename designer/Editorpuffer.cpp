@@ -4,6 +4,8 @@
 #include "game/Spielzustand.h"
 #include "questions/Textregeln.h"
 
+#include <algorithm>
+
 namespace quivora {
 namespace {
 
@@ -77,6 +79,10 @@ void Designer::EditorFuellen(int i)
             form_.AntwortFeld(k).Color = kGruen;
 
     form_.E_DateiName.Caption = bestand_.Fragendatei;
+    // Another text in the fields: what the shell's undo remembers belongs to the old one.
+    ++form_.Fragentext.Geladen;
+    for (int k = 1; k <= 4; ++k)
+        ++form_.AntwortFeld(k).Geladen;
     VerteilungBerechnen();
     gefuellt_ = PufferstandJetzt(i);
 }
@@ -123,9 +129,10 @@ void Designer::EditorUebernehmen(int i)
     Zustand.TabelleGeaendert = true;
 
     const QStringList zeilen = Fragezeilen();
-    frage.FZ1 = Fragezeile(LfZurueck(zeilen.value(0)));
-    frage.FZ2 = Fragezeile(LfZurueck(zeilen.value(1)));
-    frage.FZ3 = Fragezeile(LfZurueck(zeilen.value(2)));
+    // Trimmed as the loader reads them back, so that a saved file saves again unchanged.
+    frage.FZ1 = Fragezeile(LfZurueck(Getrimmt(zeilen.value(0))));
+    frage.FZ2 = Fragezeile(LfZurueck(Getrimmt(zeilen.value(1))));
+    frage.FZ3 = Fragezeile(LfZurueck(Getrimmt(zeilen.value(2))));
 
     for (int k = 1; k <= 4; ++k)
         AntwortfeldBereinigen(form_.AntwortFeld(k));
@@ -157,13 +164,15 @@ void Designer::AntwortfeldBereinigen(Feld& feld)
         if (hart.size() <= kFeldzeilenMax)
             zeilen = hart;
     }
-    QString text;
+    // The rows are joined by line breaks without one after the last: the file would
+    // end the answer in a TAB that the next load drops.
+    QStringList behalten;
     for (int n = 0; n < kFeldzeilenMax; ++n) {
         const QString zeile = Getrimmt(zeilen.value(n));
         if (!zeile.isEmpty())
-            text += zeile + kZeilenende;
+            behalten << zeile;
     }
-    feld.Caption = text;
+    feld.Caption = behalten.join(kZeilenende);
 }
 
 bool Designer::EingabePasst(const Feld& feld, const QString& alt, const QString& neu) const
@@ -174,10 +183,26 @@ bool Designer::EingabePasst(const Feld& feld, const QString& alt, const QString&
         probe.Caption = text;
         return FeldZeilen(probe, zeilen_).size() + (text.endsWith(u'\n') || text.endsWith(u'\r') ? 1 : 0);
     };
+    // Every row must fit into what it is stored in: a question line holds 120
+    // characters, an answer (its rows joined) the 200 a right answer keeps.
+    const bool frage = &feld == &form_.Fragentext;
+    const auto passtInsLager = [&](const QStringList& teile) {
+        if (frage)
+            return std::all_of(teile.begin(), teile.end(),
+                               [](const QString& t) { return Getrimmt(t).size() <= kFragezeileMax; });
+        qsizetype laenge = 0;  // with CR LF between the rows, as the table holds them
+        for (const QString& t : teile)
+            laenge += Getrimmt(t).size() + kZeilenende.size();
+        return laenge <= kRichtigeAntwortMax + kZeilenende.size();
+    };
+    Feld probe = feld;
+    probe.Caption = neu;
     const qsizetype neueZeilen = zeilen(neu);
-    if (neueZeilen <= kFeldzeilenMax)
+    if (neueZeilen <= kFeldzeilenMax && passtInsLager(FeldZeilen(probe, zeilen_)))
         return true;
-    return neueZeilen <= zeilen(alt) && HarteZeilen(neu).size() <= kFeldzeilenMax;
+    // A text loaded with longer lines may keep them, but not grow.
+    const QStringList hart = HarteZeilen(neu);
+    return neueZeilen <= zeilen(alt) && hart.size() <= kFeldzeilenMax && passtInsLager(hart);
 }
 
 void Designer::AntwortfelderRot()

@@ -24,6 +24,8 @@ struct Feld : Steuerelement {
     bool TabStop = false;
     bool Rahmen = false;
     bool HinweisZeigen = true;
+    // Raised each time the logic loads another question's text into the field.
+    int Geladen = 0;
 };
 
 // An up-down spinner beside its partner field.

@@ -34,7 +34,9 @@ void Designer::Button_SuchenClick()
 
     // What was typed into the question on screen is taken over before another is shown.
     EditorUebernehmen(Zustand.FragenNummer);
-    const QString begriff = GrossSchreiben(form_.SuchBegriffE.Caption);
+    // Soft hyphens (invisible unless a word breaks there) do not count in either text.
+    const auto vergleichbar = [](QString text) { return GrossSchreiben(text.remove(QChar(0x00AD))); };
+    const QString begriff = vergleichbar(form_.SuchBegriffE.Caption);
     const int n = std::min(bestand_.Fragenzahl, kFragenKapazitaet);
     int k = Zustand.SucheAbAnfang ? 0 : Zustand.FragenNummer;
     bool gefunden = false;
@@ -42,9 +44,12 @@ void Designer::Button_SuchenClick()
         ++k;
         bestand_.AktuelleFrage = bestand_.Slot(k);
         const Frage& f = bestand_.AktuelleFrage;
-        // An empty search text occurs nowhere.
-        for (const QString* text : {&f.FZ1, &f.FZ2, &f.FZ3, &f.Antwort[1], &f.Antwort[2], &f.Antwort[3], &f.Antwort[4]})
-            if (!begriff.isEmpty() && GrossSchreiben(*text).contains(begriff))
+        // An empty search text occurs nowhere. The answers are searched without their
+        // hidden flag: "1" would otherwise find every question.
+        const QString texte[] = {f.FZ1, f.FZ2, f.FZ3, f.Antwort[1].mid(1), f.Antwort[2].mid(1), f.Antwort[3].mid(1),
+                                 f.Antwort[4].mid(1)};
+        for (const QString& text : texte)
+            if (!begriff.isEmpty() && vergleichbar(text).contains(begriff))
                 gefunden = true;
     }
     if (!gefunden) {

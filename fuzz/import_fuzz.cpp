@@ -2,10 +2,9 @@
 // questions (the last two bytes of the input choose the count; the rest is the file).
 // Checked: only the slots after the old count are written, each numbered by its slot;
 // Fragenzahl stays within 0 to 5000 and only grows by the questions read; the tables
-// keep their size; a number that does not convert stops the command with the
-// conversion error and leaves the count; and the imported questions, saved as the
-// designer saves them and imported again, come back the same up to what the reader
-// normalises.
+// keep their size; a file with a fault imports nothing, with one message; and the
+// imported questions, saved as the designer saves them and imported again, come back
+// the same up to what the reader normalises.
 #include "designer/Designer.h"
 #include "designer/Import.h"
 #include "dateien/Fehler.h"
@@ -148,28 +147,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     // activation; the import first takes over what is shown.
     designer.EditorFuellen(1);
 
-    bool abgebrochen = false;
     try {
         designer.Importieren1Click();
-    } catch (const KonvertierungsFehler& fehler) {
-        abgebrochen = true;
-        Pruefen(fehler.Text() == QStringLiteral("'%1' ist kein gültiger Integerwert").arg(fehler.Wert()),
-                "der Umwandlungsfehler nennt den Wert");
     } catch (...) {
-        Pruefen(false, "nur der Umwandlungsfehler bricht den Import ab");
+        Pruefen(false, "der Import wirft nicht");
     }
 
     const int nachher = bestand.Fragenzahl;
     Pruefen(nachher >= vorher && nachher <= kFragenKapazitaet, "Fragenzahl wächst höchstens bis 5000");
-    Pruefen(!abgebrochen || nachher == vorher, "ein Abbruch lässt die Fragenzahl");
     Pruefen(bestand.Fragentabelle.size() == start.Fragentabelle.size() &&
                 bestand.Kandidaten.size() == start.Kandidaten.size() && bestand.Ablage.size() == start.Ablage.size(),
             "Tabellen behalten ihre Größe");
     Pruefen(bestand.Ablage == start.Ablage && bestand.Thema == start.Thema && bestand.Autor == start.Autor,
             "Ablage, Titel und Autor bleiben");
-    Pruefen(dialoge.Meldungen <= (nachher == kFragenKapazitaet ? 1 : 0), "eine Meldung nur bei voller Tabelle");
-    if (!abgebrochen) {
-        Pruefen(designer.Zustand.FragenNummer == std::max(nachher, 1), "der Designer zeigt die letzte Frage");
+    Pruefen(dialoge.Meldungen <= 1, "höchstens eine Meldung");
+    Pruefen(nachher > vorher || dialoge.Meldungen == 1, "ein Import ohne Fragen sagt warum");
+    if (nachher > vorher) {
+        Pruefen(designer.Zustand.FragenNummer == nachher, "der Designer zeigt die letzte Frage");
         Pruefen(form.FragenZahlAnz.Caption == QString::number(nachher), "der Designer zeigt die neue Fragenzahl");
     }
 
@@ -179,17 +173,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         const Frage& f = bestand.Fragentabelle[static_cast<size_t>(n)];
         if (WieAmStart(f, start.Fragentabelle[static_cast<size_t>(n)]))
             continue;
-        Pruefen(n > vorher && (abgebrochen || n <= nachher), "nur Plätze hinter der alten Fragenzahl ändern sich");
+        Pruefen(n > vorher && n <= nachher, "nur Plätze hinter der alten Fragenzahl ändern sich");
         Pruefen(f.Nummer == n, "eine importierte Frage trägt ihre Platznummer");
         Pruefen(n == nachher || f.Benutzt == (f.Min == kMinGesperrt), "gesperrte Fragen gelten als benutzt");
         Pruefen(f.FZ1.size() <= kFragezeileMax && f.FZ2.size() <= kFragezeileMax && f.FZ3.size() <= kFragezeileMax,
                 "Fragezeilen höchstens 120 Zeichen");
         Pruefen(Einzeilig(f.FZ1) && Einzeilig(f.FZ2) && Einzeilig(f.FZ3), "Fragezeilen einzeilig");
         for (int i = 1; i <= 4; ++i)
-            Pruefen(f.Antwort[i].size() <= 200 && Einzeilig(f.Antwort[i]), "Antworten einzeilig, höchstens 200");
+            Pruefen(f.Antwort[i].size() <= 254 + 2 * f.Antwort[i].count(QStringLiteral("\r\n")) &&
+                        (f.Antwort[i].startsWith(u'0') || f.Antwort[i].startsWith(u'1')),
+                    "Antworten mit ihrer Marke, höchstens 254 Zeichen");
     }
 
-    if (!abgebrochen && nachher > vorher && nachher - vorher <= kRundreiseBis)
+    if (nachher > vorher && nachher - vorher <= kRundreiseBis)
         Rundreise(bestand, vorher, nachher);
 
     for (int n = 0; n <= kFragenKapazitaet; ++n)

@@ -22,6 +22,8 @@ namespace {
 
 // Draws a list's entries at the fixed height its model gives, whatever the style's
 // own entry height.
+constexpr int kKopfzeileMax = 200;
+
 class FesteEintragshoehe : public QStyledItemDelegate {
 public:
     FesteEintragshoehe(int hoehe, QObject* eltern) : QStyledItemDelegate(eltern), hoehe_(hoehe) {}
@@ -64,12 +66,14 @@ QLineEdit* Form2Fenster::NeuesZeilenfeld(const char* name, Feld& modell)
         auto* pruefer = new Win1252Pruefer(feld);
         pruefer->Hinweis = [this, feld](const QString& hinweis) { HinweisZeigen(feld, hinweis); };
         feld->setValidator(pruefer);
+        // The game keeps 200 characters of the title and of the author.
+        feld->setMaxLength(kKopfzeileMax);
     }
     zeilenfelder_.push_back({feld, &modell});
     return feld;
 }
 
-QTextEdit* Form2Fenster::NeuerTextbereich(const char* name, Feld& modell)
+DesignerTextfeld* Form2Fenster::NeuerTextbereich(const char* name, Feld& modell)
 {
     auto* feld = new DesignerTextfeld(flaeche_);
     feld->Passt = [this, &modell](const QString& alt, const QString& neu) {
@@ -90,7 +94,7 @@ QTextEdit* Form2Fenster::NeuerTextbereich(const char* name, Feld& modell)
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     feld->document()->setDefaultTextOption(option);
     feld->setFocusPolicy(modell.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
-    textbereiche_.push_back({feld, &modell});
+    textbereiche_.push_back({feld, &modell, -1});
     return feld;
 }
 

@@ -4,9 +4,12 @@
 #include "game/Ereignisrand.h"
 #include "shell/steuerelemente/Abgleich.h"
 #include "shell/designerfenster/DesignerDrehknopf.h"
+#include "shell/designerfenster/DesignerTextfeld.h"
 #include "shell/zeichnen/Schriften.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QSessionManager>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -30,16 +33,6 @@ namespace {
 // gives outer sizes.
 constexpr int kRahmenBreite = 16;
 constexpr int kRahmenHoehe = 39;
-
-// The text as typed, line breaks as LF (keeps non-breaking blanks, unlike toPlainText).
-QString Rohtext(const QTextEdit* feld)
-{
-    QString t = feld->document()->toRawText();
-    for (QChar& c : t)
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
-            c = u'\n';
-    return t;
-}
 
 void FarbenAngleichen(QWidget* w, QPalette::ColorRole textrolle, const Schrift& schrift,
                       const std::optional<Farbe>& hintergrund, QPalette::ColorRole hintergrundrolle)
@@ -81,6 +74,16 @@ Form2Fenster::Form2Fenster(Form2Modell& modell, Dialoge& dialoge, QWidget* elter
     SteuerelementeAnlegen();
     MenueAnlegen();
     Zeichnen();
+    // A logout or shutdown asks to save the designer's changes instead of losing them.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& sitzung) {
+        if (!designer_ || !isVisible() || tiefe_ > 0 || !sitzung.allowsInteraction())
+            return;
+        bool weiter = true;
+        Ereignis([this, &weiter] { weiter = designer_->SitzungEndet(); });
+        sitzung.release();
+        if (!weiter)
+            sitzung.cancel();
+    });
 }
 
 Form2Fenster::~Form2Fenster() = default;
@@ -114,8 +117,8 @@ void Form2Fenster::EingabenUebernehmen()
     for (const auto& [feld, m] : zeilenfelder_)
         if (!feld->isReadOnly())
             m->Caption = feld->text();
-    for (const auto& [feld, m] : textbereiche_) {
-        const QString text = Rohtext(feld);
+    for (const auto& [feld, m, geladen] : textbereiche_) {
+        const QString text = feld->Rohtext();
         if (text != Zeilentext(m->Caption))
             m->Caption = Modelltext(text);
     }
@@ -186,12 +189,14 @@ void Form2Fenster::SteuerelementeZeichnen()
         if (feld->text() != m->Caption)
             feld->setText(m->Caption);
     }
-    for (const auto& [feld, m] : textbereiche_) {
+    for (auto& [feld, m, geladen] : textbereiche_) {
         Angleichen(feld, *m);
         FarbenAngleichen(feld, QPalette::Text, m->Font, m->Color, QPalette::Base);
         const QString text = Zeilentext(m->Caption);
-        if (Rohtext(feld) != text)
-            feld->setPlainText(text);
+        const bool neu = geladen != m->Geladen;
+        if (neu || feld->Rohtext() != text)
+            feld->TextSetzen(text, neu);
+        geladen = m->Geladen;
         if (!m->HinweisZeigen && !feld->toolTip().isEmpty())
             feld->setToolTip(QString());
     }

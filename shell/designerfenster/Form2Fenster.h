@@ -21,6 +21,7 @@ class QTextEdit;
 namespace quivora {
 
 class Designer;
+class DesignerTextfeld;
 class Dialoge;
 class Drehknopfwidget;
 
@@ -91,8 +92,9 @@ private:
         Feld* modell;
     };
     struct Textbereich {
-        QTextEdit* feld;
+        DesignerTextfeld* feld;
         Feld* modell;
+        int geladen = -1;  // the model's Geladen as last drawn
     };
     struct Knopf {
         QPushButton* knopf;
@@ -114,7 +116,7 @@ private:
     void AnforderungenErfuellen();
     QLabel* NeueBeschriftung(const char* name, const Beschriftung& modell, std::function<void()> klick = {});
     QLineEdit* NeuesZeilenfeld(const char* name, Feld& modell);
-    QTextEdit* NeuerTextbereich(const char* name, Feld& modell);
+    DesignerTextfeld* NeuerTextbereich(const char* name, Feld& modell);
     QPushButton* NeuerKnopf(const char* name, const quivora::Steuerelement& modell);
     QComboBox* NeueAuswahl(const char* name, Auswahlliste& modell);
     Drehknopfwidget* NeuerDrehknopf(const char* name, const Drehknopf& modell, std::function<void(bool)> schritt);

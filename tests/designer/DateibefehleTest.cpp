@@ -59,20 +59,20 @@ TEST(Speichern, UndOeffnenGebenDieFragenMitDenNormalisierungenZurueck)
 
     EXPECT_EQ(u.dialoge.LetzteStandardendung, "TXT");
     EXPECT_EQ(u.dialoge.LetzterFilter, "Fragendateien|*.txt|alle Dateien|*.*");
-    EXPECT_EQ(u.bestand.Fragendatei, u.Pfad("neu"));
-    EXPECT_EQ(u.form.E_DateiName.Caption, u.Pfad("neu"));
+    EXPECT_EQ(u.bestand.Fragendatei, u.Pfad("neu.txt"));  // the extension is added
+    EXPECT_EQ(u.form.E_DateiName.Caption, u.Pfad("neu.txt"));
     EXPECT_EQ(u.bestand.Thema, "Titel  ");
     EXPECT_EQ(u.bestand.Slot(2).FZ1, QStringLiteral("  Wer baute Ж?  "));  // kept in the table
-    const QByteArray bytes = Lesen(u.Pfad("neu"));
+    const QByteArray bytes = Lesen(u.Pfad("neu.txt"));
     EXPECT_TRUE(bytes.startsWith("[Thema]\r\nThema=Titel  \r\nFragen=3\r\nAutor=Autorin\r\n\r\n[1]\r\n"));
-    EXPECT_TRUE(bytes.contains("Antwort_1=1zwei\tZeilen\t\r\n"));
+    EXPECT_TRUE(bytes.contains("Antwort_1=1zwei\tZeilen\r\n"));
     EXPECT_TRUE(bytes.contains("FZ1=  Wer baute ??  \r\n"));
     EXPECT_TRUE(bytes.contains("[3]\r\nFZ1=\r\nFZ2=\r\nFZ3=\r\nMin=1000000\r\nMax=0\r\n"));
 
-    u.dialoge.Dateien = {u.Pfad("neu")};
+    u.dialoge.Dateien = {u.Pfad("neu.txt")};
     u.designer.ffnen1Click();
     EXPECT_EQ(u.bestand.Fragenzahl, 3);
-    EXPECT_EQ(u.bestand.Slot(1).Antwort[1], "1zwei\r\nZeilen");  // the trailing line break is lost
+    EXPECT_EQ(u.bestand.Slot(1).Antwort[1], "1zwei\r\nZeilen");
     EXPECT_EQ(u.bestand.Slot(2).FZ1, "Wer baute ??");
     EXPECT_EQ(u.bestand.Slot(3).Min, 1000000);
     EXPECT_TRUE(u.bestand.Slot(3).Benutzt);
@@ -83,22 +83,27 @@ TEST(Speichern, UndOeffnenGebenDieFragenMitDenNormalisierungenZurueck)
     EXPECT_EQ(u.form.UpDown_Fragen_10.Max, 3);
     EXPECT_EQ(u.form.E_Antwort_A.Caption, "zwei\r\nZeilen");
     EXPECT_EQ(u.dialoge.LetzterFilter, "Fragendatein|*.txt|Alle Dateien|*.*");
-    EXPECT_EQ(u.dialoge.LetzterStartordner, "");
+    EXPECT_EQ(u.dialoge.LetzterStartordner, u.ordner.path());  // the folder of the file edited
     EXPECT_EQ(u.ziel.Titel, "Titel");  // the hidden game window's captions follow
 }
 
-TEST(Oeffnen, DateiOhneFragenzeileLaesstDieZahlUeberLeerenSlots)
+// The game loads nothing from a file without its "Fragen" line; the designer opens
+// what the file holds and says what is missing.
+TEST(Oeffnen, DateiOhneFragenzeileOeffnetMitHinweis)
 {
     Dateiumgebung u;
     u.Fuellen(30);
     Schreiben(u.Pfad("ohne.txt"), "[Thema]\r\nThema=Ohne\r\nAutor=Wer\r\n\r\n[1]\r\nFZ1=x\r\n");
     u.dialoge.Dateien = {u.Pfad("ohne.txt")};
     u.designer.ffnen1Click();
-    EXPECT_EQ(u.bestand.Fragenzahl, 30);
-    EXPECT_EQ(u.form.FragenZahlAnz.Caption, "30");
-    for (int k : {1, 17, 30, 5000})
+    EXPECT_EQ(u.bestand.Fragenzahl, 1);
+    EXPECT_EQ(u.bestand.Slot(1).FZ1, "x");
+    for (int k : {2, 30, 5000})
         EXPECT_EQ(u.bestand.Slot(k), u.bestand.LeereFrage) << k;
     EXPECT_EQ(u.bestand.Fragendatei, u.Pfad("ohne.txt"));
+    ASSERT_EQ(u.dialoge.Texte().size(), 1);
+    EXPECT_TRUE(u.dialoge.Texte()[0].contains(QStringLiteral("„Fragen=“"))) << u.dialoge.Texte()[0].toStdString();
+    EXPECT_TRUE(u.dialoge.Texte()[0].contains(QStringLiteral("Frage 1, Zeile 5: Die Zeile FZ2= fehlt.")));
 }
 
 TEST(Oeffnen, KuerzereDateiUeberLaengererTabelleLaesstKeineReste)
@@ -148,8 +153,7 @@ TEST(Importieren, HaengtDieFragenInDateireihenfolgeAn)
     };
     const Fall faelle[] = {
         {"ZehnInFuenfundzwanzig", Datei(10), 25, 35, "I10"},
-        {"NummernNichtBenutzt", Datei(3, {7, 3, 12}), 4, 7, "I3"},
-        {"ZweiLeereZeilenAmEnde", Datei(2) + "\r\n\r\n", 1, 4, "I2"},
+        {"ZweiLeereZeilenAmEnde", Datei(2) + "\r\n\r\n", 1, 3, "I2"},
         {"EineLeereZeileAmEnde", Datei(2) + "\r\n", 1, 3, "I2"},
         {"InLeereTabelle", Datei(1), 0, 1, "I1"},
     };
@@ -168,29 +172,11 @@ TEST(Importieren, HaengtDieFragenInDateireihenfolgeAn)
         EXPECT_EQ(u.bestand.Slot(fall.nachher).FZ1, fall.letzte);
         EXPECT_EQ(u.bestand.Slot(fall.vorher + 1).FZ1, "I1");
         EXPECT_EQ(u.bestand.Slot(fall.vorher + 1).Nummer, fall.vorher + 1);
-        // Answers are stored as read: TABs stay until the fields show them.
-        EXPECT_EQ(u.bestand.Slot(fall.vorher + 1).Antwort[1], "1ja\tdoch");
+        EXPECT_EQ(u.bestand.Slot(fall.vorher + 1).Antwort[1], "1ja\r\ndoch");
         EXPECT_EQ(u.form.E_Antwort_A.Caption, "ja\r\ndoch");
         EXPECT_EQ(u.form.E_TitelZeile.Caption, "Hier kann der Titel der Fragendatei eingetragen werden.");
         EXPECT_TRUE(u.dialoge.Texte().isEmpty());
     }
-}
-
-TEST(Importieren, FehlendeSchluesselBehaltenDenWertDerVorigenFrage)
-{
-    Fragenbestand bestand;
-    bestand.Fragenzahl = 2;
-    const QByteArray datei = "[Thema]\r\n[1]\r\nFZ1=Eins\r\nMin=100\r\nMax=\r\nAntwort_1=1a\r\nAntwort_2=0b\r\n"
-                             "Antwort_3=0c\r\nAntwort_4=0d\r\nx\r\nx\r\n\r\n"
-                             "[2]\r\nFZ2=Zwei\r\nMin=\r\nx\r\nx\r\nx\r\nx\r\nx\r\nx\r\n\r\n";
-    const Importergebnis ergebnis = FragenImportierenBytes(datei, bestand);
-    EXPECT_EQ(ergebnis.Fragenzahl, 4);
-    EXPECT_EQ(bestand.Slot(3).Max, 0);  // no digit 0 in "Max="
-    EXPECT_EQ(bestand.Slot(4).FZ1, "Eins");
-    EXPECT_EQ(bestand.Slot(4).FZ2, "Zwei");
-    EXPECT_EQ(bestand.Slot(4).Min, 1000000);
-    EXPECT_TRUE(bestand.Slot(4).Benutzt);
-    EXPECT_EQ(bestand.Slot(4).Antwort[4], "0d");
 }
 
 TEST(Importieren, HoertBeiDerKapazitaetMitMeldungAuf)
@@ -208,32 +194,21 @@ TEST(Importieren, HoertBeiDerKapazitaetMitMeldungAuf)
                            "Es wurden 2 Fragen importiert, die weiteren Fragen der Datei nicht."}));
 }
 
-TEST(Importieren, NichtLesbareDateiZeigtDieLetzteFrageOhneMeldung)
+// A file that cannot be read imports nothing and says why; the question on screen stays.
+TEST(Importieren, NichtLesbareDateiSagtWarum)
 {
     Dateiumgebung u;
     u.Fuellen(6);
     u.dialoge.Dateien = {u.Pfad("fehlt.txt")};
     u.designer.Importieren1Click();
     EXPECT_EQ(u.bestand.Fragenzahl, 6);
-    EXPECT_EQ(u.designer.Zustand.FragenNummer, 6);
-    EXPECT_TRUE(u.dialoge.Texte().isEmpty());
+    EXPECT_EQ(u.designer.Zustand.FragenNummer, 1);
+    ASSERT_EQ(u.dialoge.Texte().size(), 1);
+    EXPECT_TRUE(u.dialoge.Texte()[0].contains(u.Pfad("fehlt.txt")));
 
     u.designer.Importieren1Click();  // cancelled: nothing happens
     EXPECT_EQ(u.bestand.Fragenzahl, 6);
-}
-
-TEST(Importieren, KonvertierungsfehlerLaesstZahlUndAnzeigeStehen)
-{
-    Dateiumgebung u;
-    u.Fuellen(3);
-    QByteArray datei = Datei(2);
-    datei.replace("[2]\r\nFZ1=I2\r\nFZ2=\r\nFZ3=\r\nMin=0", "[2]\r\nFZ1=I2\r\nFZ2=\r\nFZ3=\r\nMin=10x");
-    Schreiben(u.Pfad("imp.txt"), datei);
-    u.dialoge.Dateien = {u.Pfad("imp.txt")};
-    EXPECT_THROW(u.designer.Importieren1Click(), KonvertierungsFehler);
-    EXPECT_EQ(u.bestand.Fragenzahl, 3);
-    EXPECT_EQ(u.bestand.Slot(4).FZ1, "I1");
-    EXPECT_EQ(u.form.FragenPointer.Caption, "1");
+    EXPECT_EQ(u.dialoge.Texte().size(), 1);
 }
 
 }  // namespace

@@ -92,23 +92,23 @@ TEST(EditorUebernehmen, SchreibtDieFelderWieSieAngezeigtWerden)
     const QString a250 = QString(250, u'a');
     const UebernahmeFall faelle[] = {
         {"DreiZeilenRestWeg", 40, "Eins\r\nZwei\r\nDrei\r\nVier", {"a", "b", "c", "d"}, "GRRR", 5, 14,
-         {"Eins", "Zwei", "Drei"}, {"1a\r\n", "0b\r\n", "0c\r\n", "0d\r\n"}, 1000, 500000},
+         {"Eins", "Zwei", "Drei"}, {"1a", "0b", "0c", "0d"}, 1000, 500000},
         {"UmbrochenIstZweiZeilen", 20, "Welcher Fluss fliesst durch Koeln\r\nDrei", {"a", "b", "c", "d"}, "GRRR", 0, 0,
-         {"Welcher Fluss ", "fliesst durch Koeln", "Drei"}, {"1a\r\n", "0b\r\n", "0c\r\n", "0d\r\n"}, 0, 0},
-        {"LeereZeilenBleiben", 40, "\r\n  Mitte  \r\n", {"a", "b", "c", "d"}, "GRRR", 0, 0, {"", "  Mitte  ", ""},
-         {"1a\r\n", "0b\r\n", "0c\r\n", "0d\r\n"}, 0, 0},
+         {"Welcher Fluss", "fliesst durch Koeln", "Drei"}, {"1a", "0b", "0c", "0d"}, 0, 0},
+        {"LeereZeilenBleibenRaenderNicht", 40, "\r\n  Mitte  \r\n", {"a", "b", "c", "d"}, "GRRR", 0, 0, {"", "Mitte", ""},
+         {"1a", "0b", "0c", "0d"}, 0, 0},
         {"Zeile120Zeichen", 200, z150, {"a", "b", "c", "d"}, "GRRR", 0, 0, {QString(120, u'z'), "", ""},
-         {"1a\r\n", "0b\r\n", "0c\r\n", "0d\r\n"}, 0, 0},
+         {"1a", "0b", "0c", "0d"}, 0, 0},
         {"SechszeiligeAntwort", 40, "F", {"Wort\r\n\r\n  zweites  \r\n\r\ndrei\r\nvier", "b", "c", "d"}, "RGRR", 0, 0,
-         {"F", "", ""}, {"0Wort\r\nzweites\r\n", "1b\r\n", "0c\r\n", "0d\r\n"}, 0, 0},
+         {"F", "", ""}, {"0Wort\r\nzweites", "1b", "0c", "0d"}, 0, 0},
         {"UmbrocheneAntwort", 10, "F", {"abcdefghij klmnop", "b", "c", "d"}, "GRRR", 0, 0, {"F", "", ""},
-         {"1abcdefghij\r\nklmnop\r\n", "0b\r\n", "0c\r\n", "0d\r\n"}, 0, 0},
+         {"1abcdefghij\r\nklmnop", "0b", "0c", "0d"}, 0, 0},
         {"RichtigeAntwort200Zeichen", 300, "F", {a250, a250, "c", "d"}, "GRRR", 0, 0, {"F", "", ""},
-         {"1" + QString(200, u'a'), "0" + a250 + "\r\n", "0c\r\n", "0d\r\n"}, 0, 0},
+         {"1" + QString(200, u'a'), "0" + a250, "0c", "0d"}, 0, 0},
         {"UnberuehrteLeerfrage", 40, "\r\n\r\n", {kZE, kZE, kZE, kZE}, "GRRR", 15, 0, {"", "", ""},
          {"1", "0", "0", "0"}, 1000000, 0},
         {"ZweiRichtigeBleiben", 40, "F", {"a", "b", "c", "d"}, "GRRG", 3, 2, {"F", "", ""},
-         {"1a\r\n", "0b\r\n", "0c\r\n", "1d\r\n"}, 300, 200},
+         {"1a", "0b", "0c", "1d"}, 300, 200},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -173,7 +173,7 @@ TEST(EditorUebernehmen, NurEineBearbeiteteFrageWirdZurueckgeschrieben)
     EXPECT_EQ(u.bestand.Slot(2).Min, 0);
     EXPECT_EQ(u.bestand.Slot(2).Max, 1000000);
     EXPECT_EQ(u.bestand.Slot(2).FZ1, "Q2");
-    EXPECT_EQ(u.bestand.Slot(2).Antwort[1], "1A2\r\n");
+    EXPECT_EQ(u.bestand.Slot(2).Antwort[1], "1A2");
 }
 
 TEST(Buchstaben, MarkierenGenauDasFeldDaneben)

@@ -40,12 +40,11 @@ TEST(Fenster, ZurueckFragtUndZeigtBeiJaDasSpiel)
     DesignerUmgebung u;
     u.Fuellen(3);
     u.form.Visible = true;
-    u.form.Fragentext.Caption = QStringLiteral("ungesichert");
     u.dialoge.Antworten = {false, true};
 
+    // Nothing changed: a plain confirmation (with changes it asks to save them).
     u.designer.Beenden1Click();
     EXPECT_TRUE(u.form.Visible);
-    EXPECT_EQ(u.form.Fragentext.Caption, "ungesichert");
     EXPECT_EQ(u.SpielGezeigt, 0);
 
     u.designer.Beenden1Click();

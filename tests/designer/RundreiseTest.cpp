@@ -88,10 +88,10 @@ TEST(Rundreise, BearbeiteteFrageBehaeltLangeZeilenUndEinzelnesLf)
     EXPECT_EQ(eins.FZ1, QString(113, u'w'));
     EXPECT_EQ(eins.FZ2, "zweite Zeile");
     EXPECT_EQ(eins.FZ3, "dritte Zeile");
-    EXPECT_EQ(eins.Antwort[1], "1eins\r\nzwei\r\ndrei\r\n");
+    EXPECT_EQ(eins.Antwort[1], "1eins\r\nzwei\r\ndrei");
     const Frage& zwei = u.bestand.Slot(2);
     EXPECT_EQ(zwei.FZ1, "vor\ndem LF");
-    EXPECT_EQ(zwei.Antwort[1], "0x\ny\r\n");
+    EXPECT_EQ(zwei.Antwort[1], "0x\ny");
 }
 
 }  // namespace

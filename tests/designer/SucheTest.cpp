@@ -50,7 +50,7 @@ TEST(Suche, GrossschreibungNurFuerAZUndUmlaute)
     } faelle[] = {
         {u"köln", u"KÖLN", true},   {u"über", u"ÜBER", true},  {u"BÄR", u"bär", true},
         {u"café", u"CAFÉ", false},  {u"straße", u"STRASSE", false},
-        {u"1", u"", true},  // every right answer starts with its flag "1"
+        {u"1", u"", false},  // the hidden flag of the answers is not searched
         {u"", u"", false},  // an empty text occurs nowhere
         {u"wort ende", u"wort\r\nende", false},
     };

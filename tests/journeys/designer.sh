@@ -68,6 +68,8 @@ menuebefehl 1 4   # Datei > Speichern unter
 warte_auf_eingabefenster '^Speichern unter$' 10 >/dev/null
 tippen "$ARBEIT/fragen.txt"
 taste Return
+warte_auf_eingabefenster '^Bestätigen$' 10 >/dev/null   # the file is there: replace it?
+taste Return
 warte_bis 10 "die geänderte Frage fehlt: $(cat -A "$ARBEIT/fragen.txt")" \
   grep -a -q "FZ1=Neue Frage zum Rhein -1"$'\r' "$ARBEIT/fragen.txt"
 python3 - "$ARBEIT/fragen.txt" <<'PY' || fehlschlag "gespeicherte Datei: $(cat -A "$ARBEIT/fragen.txt")"

@@ -190,7 +190,7 @@ TEST_F(DesignerFensterTest, ZeilenSindDieZeilenDesFeldes)
     const QString wort = QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitaenswitwenrentenversicherung");
     const std::tuple<const char*, Feld*, QString> faelle[] = {
         {"Fragentext", &Modell().Fragentext, satz},
-        {"E_Antwort_B", &Modell().E_Antwort_B, satz},
+        {"E_Antwort_B", &Modell().E_Antwort_B, satz.left(90)},  // an answer takes three rows
         {"E_Antwort_D", &Modell().E_Antwort_D, wort},
     };
     for (const auto& [name, feld, zeile] : faelle) {
