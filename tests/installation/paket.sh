@@ -50,11 +50,11 @@ lintian --tag-display-limit 0 "$PAKETE"/*.changes >"$ARBEIT/lintian.log" 2>&1 ||
 cat "$ARBEIT/lintian.log"
 grep -q '^E: ' "$ARBEIT/lintian.log" && fehlschlag "lintian meldet Fehler"
 erlaubt="$(sed -n '/^<!-- lintian-warnungen -->$/,/^<!-- \/lintian-warnungen -->$/p' "$QUELLE/README.md" \
-             | grep -oE '^- `[a-z0-9-]+`' | tr -d '`- ')"
+             | sed -nE 's/^- `([a-z0-9-]+)`.*/\1/p')"
 while IFS= read -r marke; do
   [ -n "$marke" ] || continue
   grep -qx -- "$marke" <<<"$erlaubt" || fehlschlag "lintian warnt: $marke (nicht im README begründet)"
-done < <(grep '^W: ' "$ARBEIT/lintian.log" | awk '{ print $3 }' | sort -u)
+done < <(sed -nE 's/^W: [^:]+: ([a-z0-9][a-z0-9+.-]*).*/\1/p' "$ARBEIT/lintian.log" | sort -u)
 
 # Debian's hardening in both programs: stack protector, fortify, relro, BIND_NOW, PIE.
 dpkg-deb -x "$PAKET" "$ARBEIT/baum"
