@@ -57,10 +57,22 @@ while IFS= read -r marke; do
 done < <(sed -nE 's/^W: [^:]+: ([a-z0-9][a-z0-9+.-]*).*/\1/p' "$ARBEIT/lintian.log" | sort -u)
 
 # Debian's hardening in both programs: stack protector, fortify, relro, BIND_NOW, PIE.
+# Control-flow protection is not asked for: Debian 12's dpkg-buildflags do not add
+# -fcf-protection (later releases of dpkg do). hardening-check sees fortify only where
+# the compiler could replace a call by its checked form; the checker makes no such call
+# (it says "only unprotected functions found"), so for it the proof is that every file
+# was compiled with -D_FORTIFY_SOURCE, as below for all of them.
 dpkg-deb -x "$PAKET" "$ARBEIT/baum"
-for programm in quivora fragenpruefer; do
-  hardening-check "$ARBEIT/baum/usr/bin/$programm" >"$ARBEIT/haertung.log" 2>&1 \
+for paar in quivora: fragenpruefer:--nofortify; do
+  programm="${paar%%:*}"
+  hardening-check --nocfprotection ${paar#*:} "$ARBEIT/baum/usr/bin/$programm" >"$ARBEIT/haertung.log" 2>&1 \
     || fehlschlag "hardening-check $programm: $(cat "$ARBEIT/haertung.log")"
   cat "$ARBEIT/haertung.log"
 done
+if [ -f "$PAKETE/bau.log" ]; then
+  grep -E '/c\+\+ .* -o [^ ]+\.o -c ' "$PAKETE/bau.log" >"$ARBEIT/uebersetzt" || fehlschlag "bau.log nennt keine Übersetzung"
+  { grep -v -e '-D_FORTIFY_SOURCE=[23]' "$ARBEIT/uebersetzt" || true; } | head -n 3 >"$ARBEIT/ohne"
+  [ -s "$ARBEIT/ohne" ] && fehlschlag "ohne -D_FORTIFY_SOURCE übersetzt: $(cat "$ARBEIT/ohne")"
+  echo "Fortify: $(wc -l <"$ARBEIT/uebersetzt") Übersetzungen mit -D_FORTIFY_SOURCE"
+fi
 echo "ok: $(basename "$PAKET")"
