@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test headless: the sanitizer build of
-# the logic, short fuzz runs, then the whole suite (logic, offscreen widgets, real-window
-# journeys under Xvfb). The last lines are ctest's summary of the whole suite.
+# the logic, short fuzz runs, the Debian package built with Debian's own flags and
+# checked, then the whole suite (logic, offscreen widgets, real-window journeys under
+# Xvfb). The last lines are ctest's summary of the whole suite.
 set -uo pipefail
 cd "$(dirname "$0")"
 ./tools/abhaengigkeiten.sh || exit 1
@@ -44,6 +45,16 @@ if [ -f fuzz/CMakeLists.txt ] && [ "${QUIVORA_OHNE_FUZZ:-0}" != 1 ]; then
     && cmake --build build-fuzz -j"$jobs" >/dev/null \
     && ctest_kurz build-fuzz -L fuzz \
     || { echo "Fuzz-Lauf fehlgeschlagen"; fehler=1; }
+fi
+
+# The Debian package as an administrator builds it (dpkg-buildpackage with Debian's
+# flags and hardening, the programs only), then lintian and hardening-check.
+if [ "${QUIVORA_OHNE_PAKET:-0}" != 1 ]; then
+  echo "== Debian-Paket =="
+  rm -rf build-paket
+  { ./tools/paket.sh build-paket >/dev/null && bash tests/installation/paket.sh build-paket . >build-paket/pruefung.log 2>&1 \
+      && tail -n 1 build-paket/pruefung.log; } \
+    || { cat build-paket/pruefung.log 2>/dev/null; echo "Paketbau fehlgeschlagen"; fehler=1; }
 fi
 
 echo "== Gesamte Testreihe =="

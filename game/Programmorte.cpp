@@ -9,8 +9,6 @@
 namespace quivora {
 namespace {
 
-constexpr auto kVeroeffentlichung = "Dez. 2026";
-
 const QString kAuswahldatei = QStringLiteral("DURUDOVU.INI");
 
 }  // namespace
@@ -23,32 +21,24 @@ QString Assetsordner()
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' + QStringLiteral(QUIVORA_DATEN_RELATIV));
 }
 
-QString Handbuchdatei()
-{
-    const QString umgebung = qEnvironmentVariable("QUIVORA_ASSETS");
-    const QString ordner = !umgebung.isEmpty()
-                               ? umgebung + QStringLiteral("/handbuch")
-                               : QCoreApplication::applicationDirPath() + u'/' + QStringLiteral(QUIVORA_HANDBUCH_RELATIV);
-    return QDir::cleanPath(ordner + QStringLiteral("/handbuch.html"));
-}
+QString Handbuchdatei() { return Assetsordner() + QStringLiteral("/handbuch/handbuch.html"); }
 
 QString HandbuchAdresse() { return QUrl::fromLocalFile(Handbuchdatei()).toString(); }
 
 QString Versionszeile()
 {
-    QString version = QStringLiteral(QUIVORA_VERSION);
-    // "1.0.0" is shown as "1.0".
-    if (version.endsWith(QLatin1String(".0")) && version.count(u'.') == 2)
-        version.chop(2);
-    return QStringLiteral("Version %1 · %2").arg(version, QLatin1String(kVeroeffentlichung));
+    const QString version = QStringLiteral(QUIVORA_VERSION);
+    return QStringLiteral("Version %1 · %2").arg(version, QString::fromUtf8(QUIVORA_VEROEFFENTLICHUNG));
 }
 
 QString Benutzerordner(Systemart system)
 {
     const QString ordner = QStandardPaths::writableLocation(
         system == Systemart::Windows ? QStandardPaths::AppDataLocation : QStandardPaths::AppConfigLocation);
-    if (ordner.isEmpty() || !QDir().mkpath(ordner))
-        return {};
+    // Made when needed; a folder that cannot be made (a read-only home, no HOME) is still
+    // named, so that a save there says which folder and why.
+    if (!ordner.isEmpty())
+        QDir().mkpath(ordner);
     return ordner;
 }
 
@@ -60,23 +50,30 @@ QString WindowsVerzeichnisDesSystems()
     return ordner;
 }
 
-QString AuswahldateiPfad(Systemart system, const QString& benutzerordner, const QString& windowsVerzeichnis)
+QString AuswahldateiPfad(Systemart system, const QString& benutzerordner, const QStringList& systemordner,
+                         const QString& windowsVerzeichnis)
 {
     const auto pfad = [](const QString& ordner) { return ordner.isEmpty() ? QString() : ordner + u'/' + kAuswahldatei; };
-    const QString eigene = pfad(benutzerordner);
-    if (system == Systemart::Windows && !windowsVerzeichnis.isEmpty() && !(QFileInfo(eigene).isFile())) {
-        const QString gemeinsame = pfad(QDir::fromNativeSeparators(windowsVerzeichnis));
-        if (QFileInfo(gemeinsame).isFile())
-            return gemeinsame;
+    QStringList reihe{benutzerordner};
+    reihe += systemordner;
+    if (system == Systemart::Windows)
+        reihe += QDir::fromNativeSeparators(windowsVerzeichnis);
+    for (const QString& ordner : reihe) {
+        if (!ordner.isEmpty() && QFileInfo(pfad(ordner)).isFile())
+            return pfad(ordner);
     }
-    return eigene;
+    return pfad(benutzerordner);
 }
 
 QString PlattformWindowsVerzeichnis() { return Benutzerordner(); }
 
 QString PlattformAuswahldatei()
 {
-    return AuswahldateiPfad(kDiesesSystem, Benutzerordner(), WindowsVerzeichnisDesSystems());
+    // The system's configuration folders for the program after the user's own
+    // (/etc/xdg/Quivora on Linux, as XDG_CONFIG_DIRS names them).
+    QStringList systemordner = QStandardPaths::standardLocations(QStandardPaths::AppConfigLocation);
+    systemordner.removeAll(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    return AuswahldateiPfad(kDiesesSystem, Benutzerordner(), systemordner, WindowsVerzeichnisDesSystems());
 }
 
 }  // namespace quivora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace quivora {
 
@@ -13,21 +14,20 @@ namespace quivora {
 // installed; the build folder mirrors that place with a link to the sources).
 QString Assetsordner();
 
-// The handbook page: under $QUIVORA_ASSETS in handbuch/, else in the documentation
-// folder relative to the executable (share/doc/quivora beside bin/).
+// The handbook page: handbuch/ in the folder of the bundled files. It lies there and
+// not only in share/doc, which slim installations leave out.
 QString Handbuchdatei();
 
 // Address of the handbook page as a file URL.
 QString HandbuchAdresse();
 
-// The version line: version number and release month.
+// The version line: version number and release month, both from the build.
 QString Versionszeile();
 
 // The per-user files (winners list, selection file) live in the user's own folder on
 // every system: on Windows the roaming application data (the Windows directory is not
-// writable for ordinary users), elsewhere the configuration folder. Only a selection
-// file that an administrator left in the Windows directory is still read there, when
-// the user has none of their own.
+// writable for ordinary users), elsewhere the configuration folder. A selection file
+// that an administrator left for all users is read when the user has none of their own.
 enum class Systemart { Windows, Andere };
 #ifdef Q_OS_WIN
 inline constexpr Systemart kDiesesSystem = Systemart::Windows;
@@ -35,18 +35,21 @@ inline constexpr Systemart kDiesesSystem = Systemart::Windows;
 inline constexpr Systemart kDiesesSystem = Systemart::Andere;
 #endif
 
-// The user's own folder for the program on that kind of system, created when needed;
-// empty when it cannot be had. Needs the application's name set (QCoreApplication).
+// The user's own folder for the program on that kind of system, created when needed
+// (and named even when it cannot be made); empty only when the system knows no such
+// place. Needs the application's name set (QCoreApplication).
 QString Benutzerordner(Systemart system = kDiesesSystem);
 
 // The Windows directory as the system's environment names it (%SystemRoot%, else
 // %windir%); empty where there is none.
 QString WindowsVerzeichnisDesSystems();
 
-// The selection file to read: the one in the user's folder when it exists; on Windows
-// otherwise the one in the Windows directory when that exists; else the user's (which
-// then is simply not found). Empty when neither folder is known.
-QString AuswahldateiPfad(Systemart system, const QString& benutzerordner, const QString& windowsVerzeichnis);
+// The selection file to read: the first that exists of the one in the user's folder,
+// those in the system's configuration folders in their order, and on Windows the one in
+// the Windows directory; else the user's (which then is simply not found). Empty when
+// the user's folder is not known and no other file exists.
+QString AuswahldateiPfad(Systemart system, const QString& benutzerordner, const QStringList& systemordner,
+                         const QString& windowsVerzeichnis);
 
 // The folder of the selection file and the winners list for the start sequence and the
 // winners list: the user's own folder.

@@ -16,14 +16,18 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QUrl>
 #include <QValidator>
 #include <QWindow>
 
@@ -266,11 +270,33 @@ void Form1Fenster::MausGedrueckt(const QString& name)
     }
 }
 
-// The link label opens its address on a whole click, not on the press.
+// The link label opens its address on a whole click, not on the press. Where no browser
+// opens it (none installed, no xdg-open, the file missing) a box names the file, so
+// that it can be opened by hand.
 void Form1Fenster::MausGeklickt(const QString& name)
 {
-    if (name == QLatin1String("Copyright1") && !modell_.Copyright1Adresse.trimmed().isEmpty() && Adressoeffner)
-        Adressoeffner(modell_.Copyright1Adresse);
+    const QString adresse = modell_.Copyright1Adresse.trimmed();
+    if (name != QLatin1String("Copyright1") || adresse.isEmpty() || !Adressoeffner)
+        return;
+    const QPointer<Form1Fenster> fenster(this);
+    const auto melden = [fenster, adresse] {
+        if (fenster)
+            fenster->dialoge_.Information(VerweisNichtGeoeffnet(adresse));
+    };
+    if (!Adressoeffner(adresse, melden))
+        melden();
+}
+
+QString Form1Fenster::VerweisNichtGeoeffnet(const QString& adresse)
+{
+    const QUrl url(adresse);
+    const QString datei = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : adresse;
+    if (url.isLocalFile() && !QFileInfo(url.toLocalFile()).isFile())
+        return QStringLiteral("Das Handbuch ist auf diesem Rechner nicht installiert. Es gehört in die Datei\n%1")
+            .arg(datei);
+    return QStringLiteral("Das Handbuch ließ sich nicht im Browser öffnen. Sie finden es in der Datei\n%1\n"
+                          "Öffnen Sie diese Datei mit einem Browser.")
+        .arg(datei);
 }
 
 bool Form1Fenster::eventFilter(QObject* objekt, QEvent* ereignis)

@@ -67,8 +67,9 @@ public:
     void DesignerfensterSetzen(QWidget* designer);
 
     // Opens the link label's address (the program passes the system's browser); none
-    // opens nothing.
-    std::function<bool(const QString&)> Adressoeffner;
+    // opens nothing. False, or a later call of its second argument, when no browser
+    // opened it: a box then names the file.
+    std::function<bool(const QString&, const std::function<void()>&)> Adressoeffner;
 
     Spielflaeche& Flaeche() const { return *flaeche_; }
     Vollbild& Vollbildmodus() const { return *vollbild_; }
@@ -103,6 +104,8 @@ private:
     void FokusSetzen();
     void MausGedrueckt(const QString& name);
     void MausGeklickt(const QString& name);
+    // The box's text when the link's address did not open in a browser.
+    static QString VerweisNichtGeoeffnet(const QString& adresse);
     void FokusWechsel(QWindow* fenster);
     void StartfolgePlanen();
     void StartfolgeAusfuehren();

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace quivora {
 
 // Application-wide set-up, once after the QApplication exists: the program's name
@@ -15,7 +17,10 @@ void AnwendungEinrichten();
 void ProgrammsymbolSetzen();
 
 // Opens an address (a web address or a file URL) in the user's browser. Never goes
-// through a command line. Surrounding blanks are ignored; an empty address does nothing.
-bool AdresseOeffnen(const QString& adresse);
+// through a command line. Surrounding blanks are ignored. False when nothing could be
+// started: an empty or invalid address, a file that is not there, no program to open
+// it. Where the opener only finds out later that no browser is there (xdg-open on
+// Linux), spaeterGescheitert is called then, from the event loop.
+bool AdresseOeffnen(const QString& adresse, const std::function<void()>& spaeterGescheitert = {});
 
 }  // namespace quivora

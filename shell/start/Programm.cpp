@@ -37,7 +37,9 @@ Programm::Programm(QStringList parameter, Dialoge* dialoge, Fragenbestand bestan
     spielfenster_ = std::make_unique<Form1Fenster>(form1_, spiel_, menue_, bestenliste_, dialoge_);
     // The artwork of the first frame is painted on another thread while the rest is set up.
     spielfenster_->ErstesBildVorbereiten(Spiel::VollbildVerlangt(spiel_.Parameter()));
-    spielfenster_->Adressoeffner = AdresseOeffnen;
+    spielfenster_->Adressoeffner = [](const QString& adresse, const std::function<void()>& gescheitert) {
+        return AdresseOeffnen(adresse, gescheitert);
+    };
     qtDialoge_.StandardfensterSetzen(spielfenster_.get());
     qtDialoge_.VorDemZeigen = [this] { spielfenster_->Darstellen(); };
     // Boxes over the enlarged game screen grow with it; over the designer they do not.

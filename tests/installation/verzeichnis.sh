@@ -4,7 +4,9 @@
 # the checker on the bundled files. Then the installed game and the game in the build
 # folder are each started under Xvfb without switches: the open dialog must start in the
 # bundled questions, a bundled file must load and play, and the handbook link must point
-# to the handbook file.
+# to the handbook file, also with share/doc left out as slim installations do. Last, an
+# administrator's selection file for all users makes the dialog start in the school's
+# folder.
 #   $1 = the build folder, $2 = the quivora program in it.
 BAU="$(cd "$1" && pwd)"
 QUELLE="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -25,7 +27,7 @@ appstreamcli validate --no-net "$P/share/metainfo/$ID.metainfo.xml" >"$ARBEIT/ap
 # The expected files, and every bundled file of the sources except the handbook.
 erwartet=(
   bin/quivora bin/fragenpruefer
-  share/doc/quivora/handbuch.html share/doc/quivora/copyright share/doc/quivora/changelog.Debian.gz
+  share/quivora/handbuch/handbuch.html share/doc/quivora/handbuch/handbuch.html
   share/man/man6/quivora.6.gz share/man/man1/fragenpruefer.1.gz
   share/icons/hicolor/scalable/apps/quivora.svg
 )
@@ -34,11 +36,12 @@ for kante in 16 24 32 48 64 128 256; do
 done
 while IFS= read -r datei; do
   erwartet+=("share/quivora/$datei")
-done < <(cd "$QUELLE/assets" && find . -type f ! -path './handbuch/*' ! -name '.*' | sed 's|^\./||')
+done < <(cd "$QUELLE/assets" && find . -type f ! -name '.*' | sed 's|^\./||')
 for datei in "${erwartet[@]}"; do
   [ -f "$P/$datei" ] || fehlschlag "nicht installiert: $datei"
 done
-[ -e "$P/share/quivora/handbuch" ] && fehlschlag "das Handbuch liegt auch bei den Fragendateien"
+[ "$(readlink "$P/share/doc/quivora/handbuch")" = ../../quivora/handbuch ] \
+  || fehlschlag "share/doc/quivora/handbuch ist kein relativer Verweis auf share/quivora/handbuch"
 for kante in 16 256; do
   [ "$(identify -format '%wx%h' "$P/share/icons/hicolor/${kante}x${kante}/apps/quivora.png")" = "${kante}x${kante}" ] \
     || fehlschlag "Symbol ${kante}: falsche Größe"
@@ -66,7 +69,8 @@ SKRIPT
 chmod +x "$ARBEIT/pfad/xdg-open"
 export PATH="$ARBEIT/pfad:$PATH"
 
-# Starts $1 without switches, picks a bundled file by name in the open dialog, plays the
+# Starts $1 without switches, picks a file by name in the open dialog (${4:-
+# Allgemeinwissen.txt}, which must be in the folder the dialog starts in), plays the
 # first question and clicks the handbook link; $2 is the handbook the link must open,
 # $3 the name of the screenshot.
 spielen() {
@@ -75,9 +79,9 @@ spielen() {
   SPIEL_PID=$!
   warte_auf_eingabefenster '^Öffnen$' 10 >/dev/null
   # Only a name: the dialog must already be in the folder of the bundled questions.
-  tippen "Allgemeinwissen.txt"
+  tippen "${4:-Allgemeinwissen.txt}"
   taste Return
-  warte_bis_fenster_weg '^Öffnen$' 5 "das Öffnen-Fenster beginnt nicht bei den mitgelieferten Fragen"
+  warte_bis_fenster_weg '^Öffnen$' 5 "das Öffnen-Fenster beginnt nicht im Ordner mit ${4:-Allgemeinwissen.txt}"
   FENSTER="$(warte_auf_fenster '^Quivora$' 10)"
   ursprung_finden
   # The title strip shows the file's title.
@@ -113,6 +117,17 @@ dunkel() {
 }
 
 xvfb_starten
-spielen "$P/bin/quivora" "$P/share/doc/quivora/handbuch.html" installiert
+# Slim installations leave share/doc out (dpkg's path-exclude): the link must not need it.
+rm -rf "$P/share/doc"
+spielen "$P/bin/quivora" "$P/share/quivora/handbuch/handbuch.html" installiert
 spielen "$QUIVORA" "$QUELLE/assets/handbuch/handbuch.html" bauordner
+
+# The school's questions in a folder of their own, named by the administrator's selection
+# file in the system's configuration folder; the user has none of their own.
+mkdir -p "$ARBEIT/schule" "$ARBEIT/etc/xdg/Quivora"
+cp "$QUELLE/assets/Allgemeinwissen.txt" "$ARBEIT/schule/Schulfragen.txt"
+printf '%s\n' "$ARBEIT/schule" >"$ARBEIT/etc/xdg/Quivora/DURUDOVU.INI"
+rm -rf "$XDG_CONFIG_HOME/Quivora"
+export XDG_CONFIG_DIRS="$ARBEIT/etc/xdg"
+spielen "$P/bin/quivora" "$P/share/quivora/handbuch/handbuch.html" schule Schulfragen.txt
 echo "ok"

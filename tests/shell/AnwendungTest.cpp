@@ -4,10 +4,15 @@
 #include "shell/zeichnen/Schriften.h"
 #include "game/Programmorte.h"
 #include "shell/dialoge/QtDialoge.h"
+#include "shell/start/Anwendung.h"
 
+#include <QFile>
 #include <QFontDialog>
+#include <QProcess>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace quivora::test {
 namespace {
@@ -82,8 +87,9 @@ TEST(Anwendung, DateifilterInQtsForm)
 TEST(Anwendung, VersionszeilePasstInIhrFeld)
 {
     const QString zeile = Versionszeile();
-    EXPECT_TRUE(zeile.startsWith(u"Version 1.0 ")) << zeile.toStdString();
-    EXPECT_TRUE(zeile.contains(u"2026")) << zeile.toStdString();
+    EXPECT_TRUE(zeile.startsWith(u"Version ")) << zeile.toStdString();
+    EXPECT_TRUE(zeile.contains(QRegularExpression(QStringLiteral("^Version [0-9]+\\.[0-9]+\\.[0-9]+ · \\S+ 20[0-9][0-9]$"))))
+        << zeile.toStdString();
     Schrift s;
     s.Groesse = 10;
     EXPECT_LE(QFontMetrics(QtSchrift(s)).horizontalAdvance(zeile), 161);
@@ -93,6 +99,47 @@ TEST(Anwendung, HandbuchLiegtImAssetsordner)
 {
     EXPECT_EQ(HandbuchAdresse(), QUrl::fromLocalFile(Assetsordner() + QStringLiteral("/handbuch/handbuch.html")).toString());
     EXPECT_TRUE(QFileInfo(Assetsordner() + QStringLiteral("/Allgemeinwissen.txt")).exists()) << Assetsordner().toStdString();
+}
+
+// Opening the handbook reports when nothing opened it: at once for a file that is not
+// there, and later when xdg-open finds no browser (it ends with 3) or the browser fails (4).
+TEST(Anwendung, AdresseOeffnenMeldetWennKeinBrowserSieOeffnet)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString seite = ordner.filePath(QStringLiteral("handbuch.html"));
+    QFile f(seite);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QByteArray alterPfad = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(ordner.path()));
+    const auto oeffner = [&ordner](int code) {
+        QFile skript(ordner.filePath(QStringLiteral("xdg-open")));
+        EXPECT_TRUE(skript.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        skript.write(QStringLiteral("#!/bin/sh\nexit %1\n").arg(code).toUtf8());
+        skript.setPermissions(skript.permissions() | QFileDevice::ExeOwner);
+    };
+    const struct {
+        int code;
+        bool gemeldet;
+    } faelle[] = {{3, true}, {4, true}, {0, false}};
+    for (const auto& fall : faelle) {
+        oeffner(fall.code);
+        bool gemeldet = false;
+        EXPECT_TRUE(AdresseOeffnen(QUrl::fromLocalFile(seite).toString(), [&gemeldet] { gemeldet = true; }));
+        // The opener's end is seen through the event loop, and then the process goes.
+        const bool fertig = QTest::qWaitFor(
+            [] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return qApp->findChildren<QProcess*>().isEmpty();
+            },
+            5000);
+        EXPECT_TRUE(fertig) << fall.code;
+        EXPECT_EQ(gemeldet, fall.gemeldet) << fall.code;
+    }
+    EXPECT_FALSE(AdresseOeffnen(QUrl::fromLocalFile(ordner.filePath(QStringLiteral("fehlt.html"))).toString()));
+    EXPECT_FALSE(AdresseOeffnen(QStringLiteral("  ")));
+    qputenv("PATH", alterPfad);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ protected:
         f.close();
 
         programm_ = std::make_unique<Programm>(QStringList{QStringLiteral("/D") + datei_} + Schalter(), &dialoge_);
-        Fenster().Adressoeffner = [this](const QString& adresse) {
+        Fenster().Adressoeffner = [this](const QString& adresse, const std::function<void()>&) {
             geoeffnet_ << adresse;
             return true;
         };

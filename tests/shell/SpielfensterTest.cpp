@@ -452,6 +452,48 @@ TEST_F(SpielfensterTest, VerweisOeffnetDasHandbuch)
     EXPECT_EQ(geoeffnet_.size(), 1);
 }
 
+// Where no browser opens the handbook, a box names its file: at once when the opener
+// fails, later when it finds out only afterwards; and in other words when the file is
+// missing.
+TEST_F(SpielfensterTest, OhneBrowserNenntEinKastenDieHandbuchdatei)
+{
+    const QString datei = QUrl(Modell().Copyright1Adresse).toLocalFile();
+    std::function<void()> spaeter;
+    const struct {
+        bool gestartet;
+        bool spaeterGescheitert;
+        const char* adresse;  // empty: the handbook's own
+        const char* anfang;   // empty: no box
+    } faelle[] = {
+        {false, false, "", "Das Handbuch ließ sich nicht im Browser öffnen. Sie finden es in der Datei\n"},
+        {true, true, "", "Das Handbuch ließ sich nicht im Browser öffnen. Sie finden es in der Datei\n"},
+        {true, false, "", ""},
+        {false, false, "file:///fehlt/handbuch.html", "Das Handbuch ist auf diesem Rechner nicht installiert. Es gehört in die Datei\n"},
+    };
+    for (const auto& f : faelle) {
+        dialoge_.Protokoll.clear();
+        if (*f.adresse)
+            Modell().Copyright1Adresse = QString::fromUtf8(f.adresse);
+        Fenster().Adressoeffner = [&](const QString&, const std::function<void()>& gescheitert) {
+            spaeter = gescheitert;
+            return f.gestartet;
+        };
+        Druecken({700, 10});
+        if (f.spaeterGescheitert)
+            spaeter();
+        const QString erwartet = QString::fromUtf8(f.anfang);
+        if (erwartet.isEmpty()) {
+            EXPECT_TRUE(dialoge_.Protokoll.empty());
+            continue;
+        }
+        ASSERT_EQ(dialoge_.Protokoll.size(), 1u) << f.adresse;
+        EXPECT_EQ(dialoge_.Protokoll[0].Art, QStringLiteral("Information"));
+        EXPECT_TRUE(dialoge_.Protokoll[0].Text.startsWith(erwartet)) << dialoge_.Protokoll[0].Text.toStdString();
+        EXPECT_TRUE(dialoge_.Protokoll[0].Text.contains(*f.adresse ? QStringLiteral("/fehlt/handbuch.html") : datei))
+            << dialoge_.Protokoll[0].Text.toStdString();
+    }
+}
+
 TEST_F(SpielfensterTest, MauszeigerSpringtAufDenFrageknopf)
 {
     programm_->SpielLogik().MauszeigerAnfordern = true;

@@ -2,10 +2,12 @@
 // ranking, showing, saving and loading.
 #include "hilfen/SpielUmgebung.h"
 #include "dateien/Fehler.h"
+#include "game/Programmorte.h"
 #include "questions/Win1252.h"
 #include "winners/Bestenliste.h"
 #include "winners/Rangliste.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -271,6 +273,35 @@ TEST(Bestenliste, FehlgeschlagenesSpeichernMeldetUndLaesstDieListe)
                                 .arg(e.ordner.filePath(QStringLiteral("fehlt/QVBestenliste.TXT"))));
     }
     EXPECT_EQ(e.Plaetze(), vorher);
+}
+
+// A home where the program's folder cannot be made (read-only, or no HOME at all): the
+// message names the file in that folder and why it was not saved. A configuration
+// folder below a plain file cannot be made even by root.
+TEST(Bestenliste, SpeichernOhneEigenenOrdnerNenntOrdnerUndGrund)
+{
+    Umgebung e({});
+    const QByteArray alteKonfiguration = qgetenv("XDG_CONFIG_HOME");
+    QFile sperre(e.ordner.filePath(QStringLiteral("datei")));
+    ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
+    sperre.close();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(sperre.fileName() + QStringLiteral("/config")));
+    QCoreApplication::setApplicationName(QStringLiteral("Quivora"));
+    e.u.spiel.Anbindung.WindowsVerzeichnis = PlattformWindowsVerzeichnis;
+    e.u.form.Gewinnerliste.Items[0] = QStringLiteral("    500 €               x: y");
+    try {
+        e.liste.speichern1Click();
+        ADD_FAILURE() << "kein Fehler";
+    } catch (const EinAusgabeFehler& f) {
+        EXPECT_EQ(f.Text().section(u'\n', 1),
+                  QStringLiteral("Die Datei „%1/config/Quivora/QVBestenliste.TXT“ wurde nicht gespeichert, weil es den "
+                                 "Ordner nicht gibt.")
+                      .arg(sperre.fileName()));
+    }
+    if (alteKonfiguration.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", alteKonfiguration);
 }
 
 const QString kSpeichernFrage =
