@@ -8,6 +8,7 @@ declare -A ERLAUBT=(
   [dateien]="dateien"
   [questions]="questions dateien"
   [game]="game questions dateien"
+  [abstimmung]="abstimmung"
   [winners]="winners game questions dateien"
   [designer]="designer winners game questions dateien"
   [shell/zeichnen]="shell/zeichnen game questions dateien"
@@ -35,7 +36,7 @@ for ordner in "${!ERLAUBT[@]}"; do
 done
 # Nothing below the shell includes Qt Gui or Qt Widgets.
 if grep -nE '^#include <Q(Widget|Painter|Font|Image|Color|Pixmap|Gui|Application|Window|MainWindow|Label|PushButton)' \
-    dateien/*.{h,cpp} questions/*.{h,cpp} game/*.{h,cpp} winners/*.{h,cpp} designer/*.{h,cpp}; then
+    dateien/*.{h,cpp} questions/*.{h,cpp} game/*.{h,cpp} abstimmung/*.{h,cpp} winners/*.{h,cpp} designer/*.{h,cpp}; then
   echo "Die Logik bindet Qt Gui oder Qt Widgets ein"
   fehler=1
 fi
