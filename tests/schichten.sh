@@ -16,7 +16,8 @@ declare -A ERLAUBT=(
   [shell/dialoge]="shell/dialoge shell/zeichnen questions dateien"
   [shell/spielfenster]="shell/spielfenster shell/steuerelemente shell/zeichnen winners game questions dateien"
   [shell/designerfenster]="shell/designerfenster shell/steuerelemente shell/zeichnen designer winners game questions dateien"
-  [shell/start]="shell/start shell/spielfenster shell/designerfenster shell/dialoge shell/steuerelemente shell/zeichnen designer winners game questions dateien"
+  [shell/klassenabstimmung]="shell/klassenabstimmung shell/spielfenster shell/steuerelemente shell/zeichnen abstimmung winners game questions dateien"
+  [shell/start]="shell/start shell/klassenabstimmung shell/spielfenster shell/designerfenster shell/dialoge shell/steuerelemente shell/zeichnen designer winners game questions dateien"
   [tools/fragenpruefer]="tools/fragenpruefer shell/zeichnen designer winners game questions dateien"
 )
 
