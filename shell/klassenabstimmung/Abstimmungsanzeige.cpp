@@ -99,24 +99,26 @@ void Abstimmungsanzeige::paintEvent(QPaintEvent*)
         return;
     }
 
-    // The corner: code, address and count, on the game's blue.
-    const QRectF ecke(628, 6, 166, 210);
+    // The corner: code, address and count, on the game's blue, in the stage's upper left
+    // where neither the title nor the ladder lies.
+    const QRectF ecke(4, 4, 204, 100);
     Tafel(maler, ecke);
-    QrMalen(maler, inhalt_.qr, QRectF(ecke.left() + 18, ecke.top() + 10, 130, 130));
+    QrMalen(maler, inhalt_.qr, QRectF(ecke.left() + 5, ecke.top() + 5, 90, 90));
     maler.setPen(Qt::white);
-    maler.setFont(Schrift(10, false));
-    maler.drawText(QRectF(ecke.left() + 4, ecke.top() + 142, ecke.width() - 8, 30),
-                   Qt::AlignCenter | Qt::TextWrapAnywhere, inhalt_.adresse);
+    maler.setFont(Schrift(9, false));
+    maler.drawText(QRectF(ecke.left() + 99, ecke.top() + 6, ecke.width() - 103, 50),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere, inhalt_.adresse);
     if (inhalt_.stimmen) {
         maler.setPen(kGold);
-        maler.setFont(Schrift(18));
-        maler.drawText(QRectF(ecke.left(), ecke.top() + 172, ecke.width(), 32), Qt::AlignCenter,
-                       StimmenText(*inhalt_.stimmen));
+        maler.setFont(Schrift(16));
+        maler.drawText(QRectF(ecke.left() + 99, ecke.top() + 60, ecke.width() - 103, 34),
+                       Qt::AlignLeft | Qt::AlignVCenter, StimmenText(*inhalt_.stimmen));
     }
 
     if (inhalt_.verteilung) {
-        // The audience joker: the class's votes as four bars, A to D.
-        const QRectF tafel(190, 150, 420, 230);
+        // The audience joker: the class's votes as four bars, A to D, over the stage,
+        // so that the question and the answers stay in view.
+        const QRectF tafel(214, 4, 400, 228);
         Tafel(maler, tafel);
         maler.setPen(Qt::white);
         maler.setFont(Schrift(16));
@@ -126,7 +128,7 @@ void Abstimmungsanzeige::paintEvent(QPaintEvent*)
         const qreal unten = tafel.bottom() - 34;
         const qreal hoehe = 140;
         for (int i = 0; i < 4; ++i) {
-            const qreal links = tafel.left() + 40 + i * 92;
+            const qreal links = tafel.left() + 38 + i * 88;
             const qreal balken = hoehe * prozente[i] / 100.0;
             QLinearGradient verlauf(links, unten - balken, links + 56, unten);
             verlauf.setColorAt(0, kGold);
@@ -145,7 +147,7 @@ void Abstimmungsanzeige::paintEvent(QPaintEvent*)
     }
 
     if (inhalt_.anteilRichtig) {
-        const QRectF zeile(190, 230, 420, 40);
+        const QRectF zeile(214, 150, 400, 40);
         Tafel(maler, zeile);
         maler.setPen(kGold);
         maler.setFont(Schrift(20));

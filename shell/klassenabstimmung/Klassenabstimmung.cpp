@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QNetworkInterface>
 
+#include <cstdio>
+
 namespace quivora {
 
 namespace {
@@ -148,6 +150,8 @@ bool Klassenabstimmung::Starten(quint16 port, const QHostAddress& lauschen)
     jokerAngezeigt_ = false;
     MenueZeichnen();
     Abgleichen();
+    // For a teacher who started the game from a terminal, and for scripts.
+    std::fprintf(stderr, "Abstimmung läuft: %s\n", qPrintable(Adresse()));
     return true;
 }
 
