@@ -37,13 +37,6 @@ Klassenabstimmung::Klassenabstimmung(Form1Fenster& fenster, const Form1Modell& m
     : QObject(&fenster), fenster_(fenster), modell_(modell), zustand_(zustand), einstellungen_(einstellungen),
       dialoge_(dialoge)
 {
-    Spielflaeche& flaeche = fenster_.Flaeche();
-    anzeige_ = new Abstimmungsanzeige([&flaeche] { return flaeche.Abbildung(); }, &flaeche);
-    anzeige_->setGeometry(flaeche.rect());
-    anzeige_->hide();
-    connect(&flaeche, &Spielflaeche::massstabGeaendert, anzeige_, [this] {
-        anzeige_->setGeometry(fenster_.Flaeche().rect());
-    });
     connect(&fenster_, &Form1Fenster::gezeichnet, this, &Klassenabstimmung::Abgleichen);
     MenueAnlegen();
 }
@@ -137,6 +130,13 @@ bool Klassenabstimmung::Starten(quint16 port, const QHostAddress& lauschen)
         return false;
     }
     dienst_ = std::move(dienst);
+    // The overlay exists only while voting is on: without it the game screen is as ever.
+    Spielflaeche& flaeche = fenster_.Flaeche();
+    anzeige_ = new Abstimmungsanzeige([&flaeche] { return flaeche.Abbildung(); }, &flaeche);
+    anzeige_->setGeometry(flaeche.rect());
+    connect(&flaeche, &Spielflaeche::massstabGeaendert, anzeige_, [this] {
+        anzeige_->setGeometry(fenster_.Flaeche().rect());
+    });
     connect(dienst_.get(), &Abstimmungsdienst::zaehlungGeaendert, this, &Klassenabstimmung::AnzeigeZeichnen);
     const QList<QHostAddress> adressen = Netzadressen();
     if (lauschen.isLoopback())
@@ -158,8 +158,9 @@ bool Klassenabstimmung::Starten(quint16 port, const QHostAddress& lauschen)
 void Klassenabstimmung::Beenden()
 {
     dienst_.reset();
+    delete anzeige_;
+    anzeige_ = nullptr;
     MenueZeichnen();
-    AnzeigeZeichnen();
 }
 
 bool Klassenabstimmung::Laeuft() const
@@ -228,6 +229,8 @@ void Klassenabstimmung::Abgleichen()
 
 void Klassenabstimmung::AnzeigeZeichnen()
 {
+    if (!anzeige_)
+        return;
     Abstimmungsanzeige::Inhalt inhalt;
     inhalt.aktiv = Laeuft();
     if (inhalt.aktiv) {

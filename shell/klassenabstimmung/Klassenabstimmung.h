@@ -50,7 +50,8 @@ public:
     bool Laeuft() const;
     QString Adresse() const;
     Abstimmungsdienst* Dienst() const { return dienst_.get(); }
-    Abstimmungsanzeige& Anzeige() const { return *anzeige_; }
+    // What the game screen shows of the vote; it exists only while voting is on.
+    Abstimmungsanzeige* Anzeige() const { return anzeige_; }
 
     // Compares the game with the vote and brings both the vote and the screen in line.
     void Abgleichen();

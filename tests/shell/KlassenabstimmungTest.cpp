@@ -20,7 +20,7 @@ class KlassenabstimmungTest : public SpielfensterTest {
 protected:
     QStringList Schalter() const override { return {QStringLiteral("/J")}; }
     Klassenabstimmung& Klasse() { return programm_->Klasse(); }
-    const Abstimmungsanzeige::Inhalt& Anzeige() { return Klasse().Anzeige().Stand(); }
+    const Abstimmungsanzeige::Inhalt& Anzeige() { return Klasse().Anzeige()->Stand(); }
     void Handler(void (Spiel::*handler)())
     {
         Fenster().Ereignis([this, handler] { (programm_->SpielLogik().*handler)(); });
@@ -30,21 +30,21 @@ protected:
 TEST_F(KlassenabstimmungTest, ohne_abstimmung_lauscht_nichts_und_nichts_wird_gezeigt)
 {
     EXPECT_FALSE(Klasse().Laeuft());
-    EXPECT_FALSE(Klasse().Anzeige().isVisible());
+    EXPECT_EQ(Klasse().Anzeige(), nullptr);
     QAction* umschalten = Fenster().findChild<QAction*>(QStringLiteral("Abstimmung1"));
     ASSERT_NE(umschalten, nullptr);
     EXPECT_EQ(umschalten->text(), QStringLiteral("Abstimmung starten"));
     Handler(&Spiel::Button_FrageClick);
     Handler(&Spiel::Click_Jo_PubMouseDown);
-    EXPECT_FALSE(Anzeige().verteilung);
-    EXPECT_FALSE(Anzeige().stimmen);
+    EXPECT_EQ(Klasse().Anzeige(), nullptr);
 }
 
 TEST_F(KlassenabstimmungTest, publikumsjoker_zeigt_die_stimme_der_klasse)
 {
     ASSERT_TRUE(Klasse().Starten(0, QHostAddress(QHostAddress::LocalHost)));
     EXPECT_TRUE(Klasse().Adresse().startsWith(QStringLiteral("http://127.0.0.1:")));
-    EXPECT_TRUE(Klasse().Anzeige().isVisible());
+    ASSERT_NE(Klasse().Anzeige(), nullptr);
+    EXPECT_TRUE(Klasse().Anzeige()->isVisible());
     EXPECT_GT(Anzeige().qr.breite, 0);
     EXPECT_EQ(Fenster().findChild<QAction*>(QStringLiteral("Abstimmung1"))->text(), QStringLiteral("Abstimmung beenden"));
 
@@ -83,7 +83,7 @@ TEST_F(KlassenabstimmungTest, publikumsjoker_zeigt_die_stimme_der_klasse)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !zuletzt.value("richtig").isNull(); }, 5000));
 
     Klasse().Beenden();
-    EXPECT_FALSE(Klasse().Anzeige().isVisible());
+    EXPECT_EQ(Klasse().Anzeige(), nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return schueler.state() == QAbstractSocket::UnconnectedState; }, 5000));
 }
 
