@@ -15,6 +15,7 @@ QString Hilfetext()
                "danach, ohne Leerzeichen, der Wert. Groß- und Kleinschreibung ist egal; nur „-v“\n"
                "allein zeigt die Version (Vollbild: /V oder -V).\n"
                "\n"
+               "  /A[Port] startet die Abstimmung der Klasse per Handy (ohne Zahl: Port 8080)\n"
                "  /Bn      Bestenlisten-Modus: n Spiele je Spieler, dann Namenseingabe\n"
                "  /DPfad   lädt diese Fragendatei ohne Öffnen-Fenster\n"
                "  /F       schaltet den Fragendesigner frei (Datei › Fragendatei bearbeiten)\n"

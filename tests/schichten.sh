@@ -8,6 +8,7 @@ declare -A ERLAUBT=(
   [dateien]="dateien"
   [questions]="questions dateien"
   [game]="game questions dateien"
+  [abstimmung]="abstimmung"
   [winners]="winners game questions dateien"
   [designer]="designer winners game questions dateien"
   [shell/zeichnen]="shell/zeichnen game questions dateien"
@@ -15,7 +16,8 @@ declare -A ERLAUBT=(
   [shell/dialoge]="shell/dialoge shell/zeichnen questions dateien"
   [shell/spielfenster]="shell/spielfenster shell/steuerelemente shell/zeichnen winners game questions dateien"
   [shell/designerfenster]="shell/designerfenster shell/steuerelemente shell/zeichnen designer winners game questions dateien"
-  [shell/start]="shell/start shell/spielfenster shell/designerfenster shell/dialoge shell/steuerelemente shell/zeichnen designer winners game questions dateien"
+  [shell/klassenabstimmung]="shell/klassenabstimmung shell/spielfenster shell/steuerelemente shell/zeichnen abstimmung winners game questions dateien"
+  [shell/start]="shell/start shell/klassenabstimmung shell/spielfenster shell/designerfenster shell/dialoge shell/steuerelemente shell/zeichnen designer winners game questions dateien"
   [tools/fragenpruefer]="tools/fragenpruefer shell/zeichnen designer winners game questions dateien"
 )
 
@@ -35,7 +37,7 @@ for ordner in "${!ERLAUBT[@]}"; do
 done
 # Nothing below the shell includes Qt Gui or Qt Widgets.
 if grep -nE '^#include <Q(Widget|Painter|Font|Image|Color|Pixmap|Gui|Application|Window|MainWindow|Label|PushButton)' \
-    dateien/*.{h,cpp} questions/*.{h,cpp} game/*.{h,cpp} winners/*.{h,cpp} designer/*.{h,cpp}; then
+    dateien/*.{h,cpp} questions/*.{h,cpp} game/*.{h,cpp} abstimmung/*.{h,cpp} winners/*.{h,cpp} designer/*.{h,cpp}; then
   echo "Die Logik bindet Qt Gui oder Qt Widgets ein"
   fehler=1
 fi

@@ -17,10 +17,10 @@ esac
 
 PAKETE=(
   cmake make g++ clang libclang-rt-14-dev pkg-config
-  qt6-base-dev libgl-dev qt6-qpa-plugins libfontconfig-dev
+  qt6-base-dev libgl-dev qt6-qpa-plugins libfontconfig-dev qt6-websockets-dev libqrencode-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 qt6-translations-l10n
-  xvfb xdotool x11-utils imagemagick weston qt6-wayland
+  xvfb xdotool x11-utils imagemagick weston qt6-wayland chromium
   librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian man-db
   debhelper devscripts
 )

@@ -170,6 +170,7 @@ void Form1Fenster::Zeichnen()
     Darstellen();
     ZeitgeberZeichnen();
     AnforderungenErfuellen();
+    emit gezeichnet();
 }
 
 void Form1Fenster::Darstellen()

@@ -83,6 +83,8 @@ public:
 signals:
     // The window has closed; the program ends.
     void geschlossen();
+    // The window has been brought in line with the model after an event or a tick.
+    void gezeichnet();
 
 protected:
     void showEvent(QShowEvent* ereignis) override;

@@ -5,6 +5,7 @@
 #include "game/Programmorte.h"
 #include "shell/start/Anwendung.h"
 #include "shell/spielfenster/Spielflaeche.h"
+#include "shell/klassenabstimmung/Klassenabstimmung.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,6 +48,8 @@ Programm::Programm(QStringList parameter, Dialoge* dialoge, Fragenbestand bestan
         return spielfenster_->isVisible() ? spielfenster_->Flaeche().Abbildung().Faktor : 1.0;
     };
     QObject::connect(spielfenster_.get(), &Form1Fenster::geschlossen, qApp, &QCoreApplication::quit);
+    // The class vote: off until the menu or the switch A turns it on; it ends with the window.
+    klasse_ = new Klassenabstimmung(*spielfenster_, form1_, zustand_, einstellungen_, dialoge_);
 
     DesignerErstellen();
 }
@@ -109,6 +112,9 @@ void Programm::Starten()
     new NachErstemBild(
         *spielfenster_, [this] { QTimer::singleShot(0, spielfenster_.get(), [] { ProgrammsymbolSetzen(); }); },
         spielfenster_.get());
+    // The switch A turns the class vote on from the start.
+    if (const std::optional<quint16> port = Klassenabstimmung::PortAusParametern(spiel_.Parameter()))
+        klasse_->Starten(*port);
     spielfenster_->Zeigen(Spiel::VollbildVerlangt(spiel_.Parameter()));
 }
 

@@ -20,6 +20,7 @@
 namespace quivora {
 
 class Form1Fenster;
+class Klassenabstimmung;
 
 // The program: owns the program-wide state, the logic objects and the two windows,
 // and wires them together. Lives as long as the run.
@@ -54,6 +55,7 @@ public:
     Einstellungen& Schalterwerte() { return einstellungen_; }
     Spiel& SpielLogik() { return spiel_; }
     Bestenliste& Gewinner() { return bestenliste_; }
+    Klassenabstimmung& Klasse() { return *klasse_; }
 
 private:
     void DesignerErstellen();
@@ -70,6 +72,7 @@ private:
     Bestenliste bestenliste_;
 
     std::unique_ptr<Form1Fenster> spielfenster_;
+    Klassenabstimmung* klasse_ = nullptr;  // owned by the game window
     Form2Modell form2_;
     Feldumbruch umbruch_;
     std::unique_ptr<Form2Fenster> designerfenster_;

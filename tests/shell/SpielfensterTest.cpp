@@ -282,7 +282,7 @@ TEST_F(SpielfensterTest, MenueleisteFolgtDemModell)
     QStringList oben;
     for (QAction* a : leiste->actions())
         oben << a->objectName();
-    EXPECT_EQ(oben, (QStringList{"Datei1", "Bestenliste2", "Hilfe1"}));
+    EXPECT_EQ(oben, (QStringList{"Datei1", "Bestenliste2", "Klasse1", "Hilfe1"}));
     EXPECT_EQ(Fenster().Menuebefehl(QStringLiteral("Datei1"))->text(), QStringLiteral("Datei"));
     EXPECT_EQ(Fenster().Menuebefehl(QStringLiteral("Hilfe1"))->text(), QStringLiteral("Hilfe"));
     EXPECT_EQ(Fenster().Menuebefehl(QStringLiteral("Hilfe1"))->menu(), nullptr) << "Hilfe is itself the command";
