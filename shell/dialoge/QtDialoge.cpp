@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 namespace quivora {
 
@@ -66,8 +67,14 @@ void QtDialoge::Zurueckgeben(QWidget* eltern)
 {
     // Without a window manager the window under a closed box does not get the keyboard
     // back by itself.
-    if (eltern && eltern->isVisible())
-        eltern->activateWindow();
+    if (!eltern || !eltern->isVisible())
+        return;
+    eltern->activateWindow();
+    // Once more when the box's window is gone for good.
+    QTimer::singleShot(0, eltern, [eltern] {
+        if (eltern->isVisible() && !QApplication::activeModalWidget())
+            eltern->activateWindow();
+    });
 }
 
 void QtDialoge::Information(const QString& text)

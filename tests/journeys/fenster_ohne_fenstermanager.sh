@@ -35,8 +35,8 @@ schuss vollbild
 # Shift+Tab from "Frage" frames "Ende"; Enter opens the exit box, Esc answers "Nein".
 xdotool key shift+Tab
 xdotool key Return
-BOX="$(warte_auf_fenster '^Bestätigen$' 10)"
-xdotool key --window "$BOX" Escape
+warte_auf_eingabefenster '^Bestätigen$' 10 >/dev/null
+xdotool key Escape
 warte_bis_fenster_weg '^Bestätigen$' 10
 kill -0 "$SPIEL_PID" 2>/dev/null || fehlschlag "das Programm hat sich beendet"
 sleep 0.5

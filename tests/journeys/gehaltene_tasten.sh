@@ -73,13 +73,13 @@ erwarte_farbe $TAFEL "255,255,255" "die Tafel mit 0 € bleibt"
 # and does not answer it.
 taste Tab
 halten Return
-BOX="$(warte_auf_fenster '^Bestätigen$' 10)"
+warte_auf_eingabefenster '^Bestätigen$' 10 >/dev/null
 sleep 0.5
 kill -0 "$SPIEL_PID" 2>/dev/null || fehlschlag "ein gehaltenes Enter hat das Programm beendet"
 xdotool search --onlyvisible --name '^Bestätigen$' >/dev/null || fehlschlag "die Rückfrage ist ohne Antwort verschwunden"
 schuss rueckfrage
 # Esc answers "Nein": the game goes on.
-xdotool key --window "$BOX" Escape
+xdotool key Escape
 warte_bis_fenster_weg '^Bestätigen$' 10
 kill -0 "$SPIEL_PID" 2>/dev/null || fehlschlag "Nein hat das Programm beendet"
 echo "ok"
