@@ -1,5 +1,7 @@
 #include "game/Form1Modell.h"
 
+#include <utility>
+
 namespace quivora {
 namespace {
 
@@ -37,7 +39,20 @@ Steuerelement* Form1Modell::Fokusziel()
     return nullptr;
 }
 
-QString Form1Modell::Tastenziel(int taste, Qt::KeyboardModifiers zusatz)
+QString Form1Modell::Knopfname(const Steuerelement* s) const
+{
+    const std::pair<const Steuerelement*, const char*> knoepfe[] = {
+        {&Button_Frage, "Button_Frage"},     {&Button_Richtig, "Button_Richtig"},
+        {&Button_Ende, "Button_Ende"},       {&Button_nochmal, "Button_nochmal"},
+        {&Button_aufhoeren, "Button_aufhoeren"},
+    };
+    for (const auto& [knopf, name] : knoepfe)
+        if (s == knopf)
+            return QLatin1String(name);
+    return {};
+}
+
+QString Form1Modell::Tastenziel(int taste, Qt::KeyboardModifiers zusatz, const Steuerelement* gerahmt) const
 {
     if (zusatz & ~(Qt::ShiftModifier | Qt::KeypadModifier))
         return {};
@@ -53,14 +68,13 @@ QString Form1Modell::Tastenziel(int taste, Qt::KeyboardModifiers zusatz)
     case Qt::Key_7: return QStringLiteral("Click_Jo_Pub");
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Space: return QStringLiteral("Button_Richtig");
+    case Qt::Key_Space:
+        // One rule for a class at the projector: the key presses what the frame shows.
+        if (gerahmt && gerahmt->Visible && gerahmt->Enabled && !HilfeMemo1.Visible)
+            return Knopfname(gerahmt);
+        return {};
     default: return {};
     }
-}
-
-bool Form1Modell::AufdeckenPerTaste() const
-{
-    return Button_Richtig.Visible && Button_Richtig.Enabled && !HilfeMemo1.Visible;
 }
 
 void Form1Modell::SpielgeometrieSetzen()

@@ -29,14 +29,16 @@ struct Form1Modell {
     // then rests where no key does anything, never on "Ende" or "Gewinn mitnehmen".
     Steuerelement* Fokusziel();
 
-    // Keyboard play: the painted control whose mouse press a game key stands for
-    // ("Click_A" ... "Click_Jo_Pub"; A to D by the letter of the frame on the screen,
-    // 5, 6, 7 the jokers), "Button_Richtig" for Enter and Space, or empty for a key that
-    // is none (with Ctrl, Alt or Meta every key is a command, not a move in the game).
-    static QString Tastenziel(int taste, Qt::KeyboardModifiers zusatz);
-    // Whether Enter and Space reveal the answer now: "Richtig ?" is shown and enabled
-    // and the help text does not cover it.
-    bool AufdeckenPerTaste() const;
+    // Keyboard play: the control a key presses. A to D choose the answer in the frame
+    // lettered so on the screen ("Click_A" ... "Click_D", reading order), 5, 6, 7 the
+    // jokers ("Click_Jo_50" ... "Click_Jo_Pub"); these stand for a mouse press there.
+    // Enter and Space press the button that shows the focus frame (gerahmt), whatever
+    // else the screen shows, and nothing when the frame rests on no shown, enabled push
+    // button. Empty for a key that is none (with Ctrl, Alt or Meta every key is a
+    // command, not a move in the game).
+    QString Tastenziel(int taste, Qt::KeyboardModifiers zusatz, const Steuerelement* gerahmt) const;
+    // The name of a push button of this window ("Button_Frage" ...), empty for any other.
+    QString Knopfname(const Steuerelement* s) const;
 
     // Window.
     QString Caption = QStringLiteral("Quivora");

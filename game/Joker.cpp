@@ -55,8 +55,14 @@ void Spiel::Click_Jo_PubMouseDown()
         FrageWaehlen();
         // When nothing fits, the old question stays exactly as it was: answers that
         // 50:50 took away stay hidden.
-        if (bestand_.KandidatenZahl > 0)
+        if (bestand_.KandidatenZahl > 0) {
+            // A new question starts with nothing chosen: a choice made for the old one
+            // would otherwise be revealed by the next press of "Richtig ?".
+            MarkierungenLoeschen();
+            zustand_.GewaehlteAntwort = 0;
+            form_.Button_Richtig.Hide();
             FrageAnzeigen();
+        }
     }
 }
 

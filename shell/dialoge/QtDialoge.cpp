@@ -5,8 +5,12 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 
 namespace quivora {
 
@@ -37,19 +41,56 @@ void QtDialoge::Vergroessern(QWidget& dialog) const
     else
         schrift.setPixelSize(int(schrift.pixelSize() * faktor + 0.5));
     dialog.setFont(schrift);
+    const QRect frei = dialog.screen() ? dialog.screen()->availableGeometry() : QRect();
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+        // A box sizes itself, but wraps its text at a fixed width: its text is given the
+        // room of its longest line in the larger font, as much as the screen allows.
+        const QFontMetrics masse(schrift);
+        int breite = 0;
+        for (const QString& zeile : box->text().split(u'\n'))
+            breite = qMax(breite, masse.horizontalAdvance(zeile));
+        if (frei.isValid())
+            breite = qMin(breite, frei.width() * 3 / 4);
+        for (QLabel* text : box->findChildren<QLabel*>())
+            if (text->text() == box->text())
+                text->setMinimumWidth(breite + masse.averageCharWidth());
+        return;
+    }
+    // The file and font dialogs grow with their writing, within the screen.
+    QSize groesse = dialog.sizeHint().expandedTo(dialog.size()) * faktor;
+    if (frei.isValid())
+        groesse = groesse.boundedTo(frei.size() * 9 / 10);
+    dialog.resize(groesse);
+}
+
+void QtDialoge::Zurueckgeben(QWidget* eltern)
+{
+    // Without a window manager the window under a closed box does not get the keyboard
+    // back by itself.
+    if (!eltern || !eltern->isVisible())
+        return;
+    eltern->activateWindow();
+    // Once more when the box's window is gone for good.
+    QTimer::singleShot(0, eltern, [eltern] {
+        if (eltern->isVisible() && !QApplication::activeModalWidget())
+            eltern->activateWindow();
+    });
 }
 
 void QtDialoge::Information(const QString& text)
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::NoButton, Vorbereiten());
+    QWidget* eltern = Vorbereiten();
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::NoButton, eltern);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     Vergroessern(box);
     box.exec();
+    Zurueckgeben(eltern);
 }
 
 bool QtDialoge::Bestaetigen(const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigen"), text, QMessageBox::NoButton, Vorbereiten());
+    QWidget* eltern = Vorbereiten();
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigen"), text, QMessageBox::NoButton, eltern);
     QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
     box.setDefaultButton(ja);
@@ -57,18 +98,22 @@ bool QtDialoge::Bestaetigen(const QString& text)
     box.setEscapeButton(nein);
     Vergroessern(box);
     box.exec();
+    Zurueckgeben(eltern);
     return box.clickedButton() == ja;
 }
 
 Dialoge::Wahl QtDialoge::JaNeinAbbrechen(const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigen"), text, QMessageBox::NoButton, Vorbereiten());
+    QWidget* eltern = Vorbereiten();
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigen"), text, QMessageBox::NoButton, eltern);
     QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
     QPushButton* abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
     box.setDefaultButton(ja);
     box.setEscapeButton(abbrechen);
+    Vergroessern(box);
     box.exec();
+    Zurueckgeben(eltern);
     if (box.clickedButton() == ja)
         return Wahl::Ja;
     return box.clickedButton() == nein ? Wahl::Nein : Wahl::Abbrechen;
@@ -76,10 +121,12 @@ Dialoge::Wahl QtDialoge::JaNeinAbbrechen(const QString& text)
 
 void QtDialoge::Fehler(const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Quivora"), text, QMessageBox::NoButton, Vorbereiten());
+    QWidget* eltern = Vorbereiten();
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Quivora"), text, QMessageBox::NoButton, eltern);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     Vergroessern(box);
     box.exec();
+    Zurueckgeben(eltern);
 }
 
 QString QtDialoge::QtFilter(const QString& filter)
@@ -96,12 +143,15 @@ QString QtDialoge::QtFilter(const QString& filter)
 
 std::optional<QString> QtDialoge::Oeffnen(const QString& startordner, const QString& filter)
 {
-    QFileDialog dialog(Vorbereiten(), QStringLiteral("Öffnen"), startordner, QtFilter(filter));
+    QWidget* eltern = Vorbereiten();
+    QFileDialog dialog(eltern, QStringLiteral("Öffnen"), startordner, QtFilter(filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     Vergroessern(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const bool angenommen = dialog.exec() == QDialog::Accepted;
+    Zurueckgeben(eltern);
+    if (!angenommen || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
 }
@@ -109,7 +159,8 @@ std::optional<QString> QtDialoge::Oeffnen(const QString& startordner, const QStr
 std::optional<QString> QtDialoge::Speichern(const QString& startordner, const QString& filter,
                                             const QString& standardendung)
 {
-    QFileDialog dialog(Vorbereiten(), QStringLiteral("Speichern unter"), startordner, QtFilter(filter));
+    QWidget* eltern = Vorbereiten();
+    QFileDialog dialog(eltern, QStringLiteral("Speichern unter"), startordner, QtFilter(filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // The program's save dialog replaces an existing file without asking.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -117,16 +168,21 @@ std::optional<QString> QtDialoge::Speichern(const QString& startordner, const QS
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(standardendung);
     Vergroessern(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const bool angenommen = dialog.exec() == QDialog::Accepted;
+    Zurueckgeben(eltern);
+    if (!angenommen || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
 }
 
 std::optional<Schrift> QtDialoge::SchriftWaehlen(const Schrift& start)
 {
-    SchriftDialog dialog(QtSchriftInPunkten(start), QtFarbe(start.Farbe_), Vorbereiten());
+    QWidget* eltern = Vorbereiten();
+    SchriftDialog dialog(QtSchriftInPunkten(start), QtFarbe(start.Farbe_), eltern);
     Vergroessern(dialog);
-    if (dialog.exec() != QDialog::Accepted)
+    const bool angenommen = dialog.exec() == QDialog::Accepted;
+    Zurueckgeben(eltern);
+    if (!angenommen)
         return std::nullopt;
     const QColor farbe = dialog.Farbe();
     return ProgrammSchrift(dialog.selectedFont(), Farbe{farbe.red(), farbe.green(), farbe.blue()});

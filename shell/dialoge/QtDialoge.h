@@ -37,6 +37,7 @@ private:
     QWidget* Eltern() const;
     QWidget* Vorbereiten() const;
     void Vergroessern(QWidget& dialog) const;
+    static void Zurueckgeben(QWidget* eltern);
     QPointer<QWidget> standardfenster_;
 };
 

@@ -32,6 +32,8 @@
 #include <QWindow>
 
 #include <exception>
+#include <initializer_list>
+#include <utility>
 
 namespace quivora {
 namespace {
@@ -62,8 +64,14 @@ Form1Fenster::Form1Fenster(Form1Modell& modell, Spiel& spiel, Menuebefehle& menu
     flaeche_->setObjectName(QStringLiteral("Spielflaeche"));
     setCentralWidget(flaeche_);
     vollbild_ = new Vollbild(*this, *flaeche_, QSize(kClientBreite, kClientHoehe));
-    // A new size scales the windowed controls with the painted ones.
-    connect(flaeche_, &Spielflaeche::massstabGeaendert, this, &Form1Fenster::Darstellen);
+    // A new size scales the windowed controls with the painted ones. Between events the
+    // fields hold the player's latest typing (the model has it only up to the key before
+    // the last one): it is taken first, so that the redraw never writes an older text back.
+    connect(flaeche_, &Spielflaeche::massstabGeaendert, this, [this] {
+        if (tiefe_ == 0)
+            EingabenUebernehmen();
+        Darstellen();
+    });
     connect(flaeche_, &Spielflaeche::mausGedrueckt, this, &Form1Fenster::MausGedrueckt);
     connect(flaeche_, &Spielflaeche::mausGeklickt, this, &Form1Fenster::MausGeklickt);
 
@@ -73,7 +81,23 @@ Form1Fenster::Form1Fenster(Form1Modell& modell, Spiel& spiel, Menuebefehle& menu
 
     auto* tasten = new Tastenspiel(*this, *flaeche_, modell_);
     tasten->Druecken = [this](const QString& name) { MausGedrueckt(name); };
-    tasten->Aufdecken = [this] { buttonRichtig_->click(); };
+    tasten->Gerahmt = [this]() -> const Steuerelement* {
+        const QWidget* fokus = QApplication::focusWidget();
+        for (const auto& [w, s] : std::initializer_list<std::pair<const QWidget*, const Steuerelement*>>{
+                 {buttonFrage_, &modell_.Button_Frage},
+                 {buttonRichtig_, &modell_.Button_Richtig},
+                 {buttonEnde_, &modell_.Button_Ende},
+                 {buttonNochmal_, &modell_.Button_nochmal},
+                 {buttonAufhoeren_, &modell_.Button_aufhoeren}})
+            if (fokus && fokus == w)
+                return s;
+        return nullptr;
+    };
+    tasten->Escape = [this] { return vollbild_->Verlassen(); };
+    tasten->Knopfdruecken = [this](const QString& name) {
+        if (auto* knopf = qobject_cast<QPushButton*>(Fenstersteuerelement(name)); knopf && knopf->isVisible())
+            knopf->click();
+    };
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &Form1Fenster::FokusWechsel);
     qApp->installEventFilter(new Tastenwiederholungssperre(this));
@@ -135,16 +159,16 @@ void Form1Fenster::Zeigen(bool vollbild)
 {
     if (vollbild) {
         vollbild_->Setzen(true);
+        activateWindow();
         Zeichnen();
         return;
     }
     Darstellen();
     adjustSize();
-    if (const QScreen* bildschirm = screen()) {
-        const QRect frei = bildschirm->availableGeometry();
-        move(frei.center() - QPoint(width() / 2, height() / 2));
-    }
+    Vollbild::Platzieren(*this);
     show();
+    // Without a window manager nothing else gives the new window the keyboard.
+    activateWindow();
     Zeichnen();
 }
 
@@ -310,14 +334,6 @@ bool Form1Fenster::eventFilter(QObject* objekt, QEvent* ereignis)
                 Ereignis([this, code] { bestenliste_.NamenEingabeKeyDown(code); });
             // Enter belongs to the handler; every other key goes on to the field.
             return code == 13;
-        }
-        // Enter on a focused push button presses it, as Space does.
-        if (auto* knopf = qobject_cast<QPushButton*>(objekt);
-            knopf && (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter)) {
-            if (taste->modifiers() == Qt::NoModifier || taste->modifiers() == Qt::KeypadModifier) {
-                knopf->click();
-                return true;
-            }
         }
     }
     if (objekt == hilfeMemo_->viewport() && ereignis->type() == QEvent::MouseButtonRelease) {

@@ -70,8 +70,10 @@ void Form1Fenster::SteuerelementeAnlegen()
     namenEingabe_->setValidator(schreibgrenze_);
     namenEingabe_->installEventFilter(this);
 
-    QWidget* folge[] = {buttonFrage_,     buttonRichtig_, buttonEnde_,    buttonNochmal_,
-                        buttonAufhoeren_, hilfeMemo_,     gewinnerliste_, namenEingabe_};
+    // Tab walks the strip as the screen shows it, left to right; the name field stands
+    // where "Gewinn mitnehmen" stands, and the two are never shown together.
+    QWidget* folge[] = {buttonFrage_,   buttonRichtig_, buttonAufhoeren_, namenEingabe_,
+                        buttonNochmal_, buttonEnde_,    gewinnerliste_,   hilfeMemo_};
     for (size_t i = 0; i + 1 < std::size(folge); ++i)
         QWidget::setTabOrder(folge[i], folge[i + 1]);
 }
@@ -116,6 +118,7 @@ void Form1Fenster::FensterelementeZeichnen()
     // The buttons' white font colour is not applied: push buttons keep the system's colours.
     for (const auto& [knopf, s] : knoepfe) {
         Angleichen(knopf, *s, true, massstab);
+        static_cast<Spielknopf*>(knopf)->RahmenMassstab(massstab.Faktor);
         if (knopf->text() != s->Caption)
             knopf->setText(s->Caption);
     }

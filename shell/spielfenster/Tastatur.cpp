@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -15,11 +16,21 @@ void Spielknopf::paintEvent(QPaintEvent* ereignis)
     if (!hasFocus())
         return;
     QPainter maler(this);
-    const int b = kRahmenbreite;
+    const int b = Rahmenbreite();
     maler.setPen(QPen(QColor(kRahmenfarbe), b, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     maler.setBrush(Qt::NoBrush);
     maler.drawRect(QRectF(rect()).adjusted(b / 2.0, b / 2.0, -b / 2.0, -b / 2.0));
 }
+
+void Spielknopf::RahmenMassstab(qreal faktor)
+{
+    if (qFuzzyCompare(faktor, massstab_))
+        return;
+    massstab_ = faktor;
+    update();
+}
+
+int Spielknopf::Rahmenbreite() const { return qMax(kRahmenbreite, qRound(kRahmenbreite * massstab_)); }
 
 void Spielknopf::focusInEvent(QFocusEvent* ereignis)
 {
@@ -41,16 +52,61 @@ bool Tastenwiederholungssperre::Betrifft(const QWidget* w) const
     if (!fenster_ || !w)
         return false;
     const QWidget* oben = w->window();
-    return oben == fenster_ || (oben->parentWidget() && oben->parentWidget()->window() == fenster_);
+    if (qobject_cast<const QMessageBox*>(oben))
+        return true;
+    for (const QWidget* v = oben; v; v = v->parentWidget())
+        if (v == fenster_)
+            return true;
+    return false;
+}
+
+namespace {
+
+// A key by its place on the keyboard where the system names it, so that Shift or a
+// layout switch between press and release does not lose it; else by its Qt code.
+quint32 Tastenkennung(const QKeyEvent& taste)
+{
+    return taste.nativeScanCode() != 0 ? (0x80000000u | taste.nativeScanCode()) : quint32(taste.key());
+}
+
+}  // namespace
+
+bool Tastenwiederholungssperre::Wiederholung(const QKeyEvent& taste)
+{
+    const quint32 kennung = Tastenkennung(taste);
+    const quint64 zeit = taste.timestamp();
+    if (const auto gedrueckt = gehalten_.constFind(kennung); gedrueckt != gehalten_.cend())
+        return taste.isAutoRepeat() || *gedrueckt != zeit;
+    if (taste.isAutoRepeat())
+        return true;
+    // Without detectable repeat the system sends a release and a press of one time
+    // for each repeat; no hand presses a key again within the same millisecond.
+    if (const auto los = losgelassen_.constFind(kennung); los != losgelassen_.cend() && zeit != 0 && *los == zeit)
+        return true;
+    gehalten_.insert(kennung, zeit);
+    return false;
 }
 
 bool Tastenwiederholungssperre::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     const QEvent::Type art = ereignis->type();
+    if (art == QEvent::ApplicationDeactivate) {
+        // Keys released while another program has the keyboard are never seen.
+        gehalten_.clear();
+        return false;
+    }
+    if (art == QEvent::KeyRelease) {
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        if (!taste->isAutoRepeat()) {
+            gehalten_.remove(Tastenkennung(*taste));
+            losgelassen_.insert(Tastenkennung(*taste), taste->timestamp());
+        }
+        return false;
+    }
     if (art != QEvent::KeyPress && art != QEvent::ShortcutOverride)
         return false;
     const auto* taste = static_cast<QKeyEvent*>(ereignis);
-    if (!taste->isAutoRepeat())
+    if (!Wiederholung(*taste))
         return false;
     const auto* w = qobject_cast<QWidget*>(objekt);
     if (!Betrifft(w))

@@ -3,6 +3,7 @@
 // Keyboard aids of the game window: push buttons that show when they have the focus,
 // and a filter that drops auto-repeated key presses.
 
+#include <QHash>
 #include <QKeyEvent>
 #include <QObject>
 #include <QPointer>
@@ -17,21 +18,36 @@ public:
     using QPushButton::QPushButton;
     // The frame's colour and width in pixels.
     static constexpr QRgb kRahmenfarbe = qRgb(255, 128, 0);
-    static constexpr int kRahmenbreite = 3;
+    static constexpr int kRahmenbreite = 3;  // at the game screen's own size
+    // The game screen's scale: the frame grows with the button.
+    void RahmenMassstab(qreal faktor);
+    int Rahmenbreite() const;
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void focusInEvent(QFocusEvent* ereignis) override;
     void focusOutEvent(QFocusEvent* ereignis) override;
+
+private:
+    qreal massstab_ = 1;
 };
 
-// Installed on the application: an auto-repeated key press (a key held down) reaches
-// neither the game window nor a box standing over it, so one held Enter presses one
-// button once. In a text field only Enter is held back; other keys repeat as usual
-// while a name is typed.
+// Installed on the application: a key acts once per press. It keeps which keys are down
+// by their presses and releases, because the auto-repeat flag alone is not reliable (on
+// X11 many repeats come without it): a press of a key that has not been released, or
+// one that comes in the same instant as that key's release (the pair a system without
+// detectable repeat sends), reaches neither the game window nor a box standing over it.
+// So one held Enter presses one button once, and a box that a key opened does not take
+// that key's repeats as its answer. In a text field only Enter is held back; other keys
+// repeat as usual while a name is typed.
 class Tastenwiederholungssperre : public QObject {
 public:
     explicit Tastenwiederholungssperre(QWidget* fenster);
+
+    // Whether the press is a repeat of a key held down; records a new press as held.
+    // The same press seen again (as the shortcut check before the press, or passed on
+    // to a parent) is no repeat.
+    bool Wiederholung(const QKeyEvent& taste);
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -39,6 +55,8 @@ protected:
 private:
     bool Betrifft(const QWidget* w) const;
     QPointer<QWidget> fenster_;
+    QHash<quint32, quint64> gehalten_;     // key -> time of the press that acted
+    QHash<quint32, quint64> losgelassen_;  // key -> time of its last release
 };
 
 // The key code that the handlers know (the Windows virtual key), 0 for keys they never see.

@@ -44,20 +44,22 @@ bool Tastenspiel::eventFilter(QObject* objekt, QEvent* ereignis)
     // A key is handled once, by the first control that sees it: the focused one.
     if (objekt != QApplication::focusWidget() && !(objekt == &fenster_ && !QApplication::focusWidget()))
         return false;
-    const auto* taste = static_cast<QKeyEvent*>(ereignis);
-    const QString ziel = Form1Modell::Tastenziel(taste->key(), taste->modifiers());
-    if (ziel.isEmpty() || !fenster_.isActiveWindow())
+    if (!fenster_.isActiveWindow())
         return false;
+    const auto* taste = static_cast<QKeyEvent*>(ereignis);
+    if (taste->key() == Qt::Key_Escape && taste->modifiers() == Qt::NoModifier && Escape && Escape())
+        return true;
     // Typing into the name field or the winners list is never a move in the game.
     for (const QObject* o = QApplication::focusWidget(); o; o = o->parent())
         if (qobject_cast<const QLineEdit*>(o) || qobject_cast<const QComboBox*>(o))
             return false;
+    const QString ziel = modell_.Tastenziel(taste->key(), taste->modifiers(), Gerahmt ? Gerahmt() : nullptr);
+    if (ziel.isEmpty())
+        return false;
 
-    if (ziel == QLatin1String("Button_Richtig")) {
-        if (!modell_.AufdeckenPerTaste())
-            return false;
-        if (!taste->isAutoRepeat() && Aufdecken)
-            Aufdecken();
+    if (ziel.startsWith(QLatin1String("Button_"))) {
+        if (!taste->isAutoRepeat() && Knopfdruecken)
+            Knopfdruecken(ziel);
         return true;
     }
     if (!Erreichbar(ziel))

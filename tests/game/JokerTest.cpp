@@ -154,12 +154,19 @@ TEST(Joker, NaechsteFrageJokerZiehtEineAndereFrageDerStufe)
     EXPECT_EQ(u.bestand.AktuelleFrage.Nummer, 2);
     EXPECT_EQ(u.form.Anz_FZ1.Caption, QStringLiteral("Frage 2"));
     EXPECT_TRUE(u.bestand.Slot(1).Benutzt);
-    // All four new answers in black; the old choice stays yellow and the reveal offered.
+    // A new question starts with nothing chosen: all four answers in black on no colour,
+    // no yellow field, and no reveal offered for an answer chosen for the old question.
     EXPECT_EQ(u.SichtbareAntworten().count(QStringLiteral("-")), 0);
-    for (auto* s : {&u.form.Antwort_A, &u.form.Antwort_B, &u.form.Antwort_C, &u.form.Antwort_D})
+    for (auto* s : {&u.form.Antwort_A, &u.form.Antwort_B, &u.form.Antwort_C, &u.form.Antwort_D}) {
         EXPECT_EQ(s->Font.Farbe_, kSchwarz);
-    EXPECT_EQ(u.zustand.GewaehlteAntwort, gewaehlt);
-    EXPECT_TRUE(u.form.Button_Richtig.Visible);
+        EXPECT_FALSE(s->Color.has_value());
+    }
+    for (auto* s : {&u.form.AGelb, &u.form.BGelb, &u.form.CGelb, &u.form.DGelb})
+        EXPECT_FALSE(s->Visible);
+    EXPECT_EQ(u.zustand.GewaehlteAntwort, 0);
+    EXPECT_FALSE(u.form.Button_Richtig.Visible);
+    EXPECT_EQ(u.form.Fokusziel(), &u.form.Button_Frage);
+    ASSERT_NE(gewaehlt, 0);
     EXPECT_FALSE(u.zustand.FrageErledigt);
     EXPECT_EQ(u.zustand.Gewinnstufe, 0);
 }

@@ -97,6 +97,37 @@ TEST_F(TastaturImBestenlistenmodus, GewinnMitnehmenNurMitSichtbaremFokus)
     EXPECT_EQ(Fokus(), Knopf("NamenEingabe"));
 }
 
+// Tab walks the buttons as the screen shows them, left to right, and Enter presses the
+// one with the frame, also while "Richtig ?" is shown.
+TEST_F(Tastatur, TabFolgtDemBildschirmEnterDemRahmen)
+{
+    Enter();
+    Druecken(kAntwort[programm_->Zustand().RichtigeAntwort]);
+    Enter();
+    Enter();
+    ASSERT_EQ(programm_->Zustand().AktuellerGewinn, 100);
+    const int falsch = programm_->Zustand().RichtigeAntwort % 4 + 1;
+    Druecken(kAntwort[falsch]);
+    ASSERT_EQ(Fokus(), Knopf("Button_Richtig"));
+
+    QStringList folge;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(Fokus(), Qt::Key_Tab);
+        folge << Fokus()->objectName();
+    }
+    EXPECT_EQ(folge, (QStringList{"Button_aufhoeren", "Button_Ende", "Button_Frage", "Button_Richtig"}));
+
+    for (int i = 0; i < 8 && Fokus() != Knopf("Button_aufhoeren"); ++i)
+        QTest::keyClick(Fokus(), Qt::Key_Tab);
+    ASSERT_EQ(Fokus(), Knopf("Button_aufhoeren"));
+    ASSERT_TRUE(Gerahmt("Button_aufhoeren"));
+    Enter();
+    EXPECT_EQ(programm_->Zustand().AktuellerGewinn, 100) << "the money is kept, not lost";
+    EXPECT_TRUE(Modell().Gewinntafel.Visible);
+    EXPECT_FALSE(programm_->Zustand().FrageErledigt) << "the chosen answer is not revealed";
+    EXPECT_TRUE(dialoge_.Protokoll.empty()) << dialoge_.Texte().join(u'|').toStdString();
+}
+
 TEST_F(Tastatur, GehalteneTasteWiederholtNichts)
 {
     Enter(true);
@@ -116,6 +147,23 @@ TEST_F(Tastatur, GehalteneTasteWiederholtNichts)
     QKeyEvent gehalten(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), true);
     QApplication::sendEvent(feld, &gehalten);
     EXPECT_EQ(feld->text(), QStringLiteral("aaa"));
+}
+
+// Full screen on and off while a name is typed: the text typed stays as it is.
+TEST_F(Tastatur, VollbildWechselLaesstDenGetipptenNamen)
+{
+    auto* feld = static_cast<QLineEdit*>(Knopf("NamenEingabe"));
+    Modell().NamenEingabe.Caption.clear();
+    Modell().NamenEingabe.Show();
+    Modell().NamenEingabe.FokusAnfordern = true;
+    Fenster().Zeichnen();
+    ASSERT_EQ(Fokus(), feld);
+    QTest::keyClicks(feld, QStringLiteral("Klasse 7b"));
+    for (Qt::Key taste : {Qt::Key_F11, Qt::Key_Escape, Qt::Key_F11, Qt::Key_F11}) {
+        QTest::keyClick(feld, taste);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(feld->text(), QStringLiteral("Klasse 7b")) << QKeySequence(taste).toString().toStdString();
+    }
 }
 
 TEST_F(TastaturImBestenlistenmodus, SchliessenMitUngespeichertenEintraegenFragtErst)

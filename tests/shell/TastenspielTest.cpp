@@ -4,7 +4,9 @@
 
 #include "shell/spielfenster/Vollbild.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
 
@@ -106,6 +108,24 @@ TEST_F(TastenspielTest, F11SchaltetVollbildEscVerlaesstEs)
     Taste(Qt::Key_F11);
     Taste(Qt::Key_F11);
     EXPECT_FALSE(Fenster().isFullScreen());
+}
+
+// Esc closes what stands open first: with the winners list dropped down one Esc closes
+// the list and leaves full screen alone.
+TEST_F(TastenspielTest, EscMitAufgeklappterListeSchliesstNurDieListe)
+{
+    Taste(Qt::Key_F11);
+    ASSERT_TRUE(Fenster().Vollbildmodus().Aktiv());
+    auto* liste = static_cast<QComboBox*>(Fenster().Fenstersteuerelement(QStringLiteral("Gewinnerliste")));
+    Fenster().Menuebefehl(QStringLiteral("anzeigen1"))->trigger();
+    ASSERT_TRUE(liste->view()->isVisible());
+    QWidget* aufgeklappt = QApplication::activePopupWidget();
+    ASSERT_NE(aufgeklappt, nullptr);
+    QTest::keyClick(aufgeklappt->focusWidget() ? aufgeklappt->focusWidget() : aufgeklappt, Qt::Key_Escape);
+    EXPECT_FALSE(liste->view()->isVisible()) << "Esc closes the list";
+    EXPECT_TRUE(Fenster().Vollbildmodus().Aktiv()) << "and only the list";
+    Taste(Qt::Key_Escape);
+    EXPECT_FALSE(Fenster().Vollbildmodus().Aktiv()) << "the next Esc leaves full screen";
 }
 
 }  // namespace
