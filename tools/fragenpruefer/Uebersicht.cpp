@@ -35,7 +35,7 @@ tr.leer td { color: #b00020; font-weight: bold; }
 .frage .text { font-weight: bold; margin: 3px 0 4px; }
 .frage ol { list-style: none; margin: 0; padding: 0; display: grid; grid-template-columns: 1fr 1fr; gap: 2px 14px; }
 .frage li { padding: 1px 4px; border-radius: 3px; }
-.frage li .b { display: inline-block; width: 1.4em; font-weight: bold; color: #555; }
+.frage li .b { flex: none; display: inline-block; width: 1.4em; font-weight: bold; color: #555; }
 .frage li.richtig { background: #d9f2dd; outline: 1.5px solid #1e7a34; font-weight: bold; }
 .frage li { display: flex; align-items: baseline; }
 .frage li .t { flex: 1 1 auto; }
