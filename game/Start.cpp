@@ -85,12 +85,14 @@ void Spiel::FragendateiLaden()
     // cannot be converted are named in one box, and the rest is played.
     const CsvEinlesung tabelle =
         CsvEinlesen(inhalt.Bytes, QString(), Speicherbar(QFileInfo(datei).completeBaseName()), Anbindung.Fragetextumbruch);
+    if (!tabelle.Fragen.empty())
+        FragenEinlesenBytes(CsvAlsFragendatei(tabelle), datei, bestand_, dialoge_, *this);
     if (!tabelle.Fehler.isEmpty()) {
         constexpr qsizetype kZeilenImKasten = 12;
         QString text = tabelle.Fragen.empty()
                            ? QStringLiteral("Die Tabelle\n%1\nergibt keine Frage:").arg(datei)
                            : QStringLiteral("Aus der Tabelle\n%1\nlassen sich diese Zeilen nicht in Fragen umwandeln; "
-                                            "gespielt wird mit den übrigen %2:")
+                                            "gespielt wird mit %2:")
                                  .arg(datei, FragenzahlText(static_cast<int>(tabelle.Fragen.size())));
         for (const QString& fehler : tabelle.Fehler.mid(0, kZeilenImKasten))
             text += QStringLiteral("\n– ") + fehler;
@@ -98,8 +100,6 @@ void Spiel::FragendateiLaden()
             text += QStringLiteral("\n– … und %1 weitere Meldungen.").arg(tabelle.Fehler.size() - kZeilenImKasten);
         dialoge_.Information(text);
     }
-    if (!tabelle.Fragen.empty())
-        FragenEinlesenBytes(CsvAlsFragendatei(tabelle), datei, bestand_, dialoge_, *this);
 }
 
 qint32 Spiel::SchalterZahl(const QString& wert, const QString& hinweis)

@@ -255,7 +255,7 @@ TEST_F(Start, TabelleWirdDirektGespielt)
     ASSERT_EQ(w.dialoge.Texte().size(), 1);
     EXPECT_TRUE(w.dialoge.Texte()[0].contains(QStringLiteral("Zeile 3: „16“ in der Spalte „Stufe“ ist keine Stufe")))
         << w.dialoge.Texte()[0].toStdString();
-    EXPECT_TRUE(w.dialoge.Texte()[0].contains(QStringLiteral("gespielt wird mit den übrigen 2 Fragen")));
+    EXPECT_TRUE(w.dialoge.Texte()[0].contains(QStringLiteral("gespielt wird mit 2 Fragen:")));
     w.spiel.Button_FrageClick();
     EXPECT_FALSE(w.form.Anz_FZ1.Caption.isEmpty());
 
