@@ -98,7 +98,7 @@ struct Form1Modell {
 
     // Open dialog.
     QString OpenDialog1InitialDir;
-    QString OpenDialog1Filter = QStringLiteral("FragenDatei|*.txt");
+    QString OpenDialog1Filter = QStringLiteral("Fragendateien und Tabellen|*.txt;*.csv|Fragendateien|*.txt|Tabellen|*.csv");
 };
 
 // Colours of the game window.

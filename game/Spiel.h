@@ -7,6 +7,7 @@
 #include "questions/Dialoge.h"
 #include "questions/Fragenbestand.h"
 #include "questions/Fragenlader.h"
+#include "tabellen/Tabelle.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,9 @@ struct SpielAnbindung {
     // The rows a question or answer label's caption takes on the screen, 0 to 3, in the
     // label's font and frame (a long line wraps there); unset: its line count.
     std::function<int(const Steuerelement&)> Zeilenzahl;
+    // How the question label wraps a one-line question, for a table's long questions;
+    // unset: split at blanks into lines of 120 characters.
+    Fragenumbruch Fragetextumbruch;
 };
 
 // A folder path of this many characters or more is not looked up (the system's lookup
@@ -142,6 +146,8 @@ private:
     // and keeps the conversion error, with the line hinweis that explains the switch,
     // for SchalterfehlerMelden.
     qint32 SchalterZahl(const QString& wert, const QString& hinweis);
+    // Loads Fragendatei: a question file, or a spreadsheet table converted in memory.
+    void FragendateiLaden();
 
     Form1Modell& form_;
     Fragenbestand& bestand_;

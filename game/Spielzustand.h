@@ -1,14 +1,13 @@
 #pragma once
 
+#include "questions/Gewinnleiter.h"
+
 #include <QtGlobal>
 
 #include <array>
 
 namespace quivora {
 
-inline constexpr int kStufen = 16;  // levels 0 to 15
-inline constexpr std::array<qint32, kStufen> kGewinnbetraege = {
-    0, 100, 200, 300, 500, 1000, 2000, 4000, 8000, 16000, 32000, 64000, 125000, 250000, 500000, 1000000};
 inline constexpr std::array<qint32, kStufen> kZeigerPositionen = {
     431, 406, 381, 356, 330, 305, 280, 254, 229, 203, 178, 153, 128, 102, 76, 51};
 

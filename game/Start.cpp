@@ -8,6 +8,7 @@
 #include "questions/Win1252.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStandardPaths>
 
@@ -56,7 +57,7 @@ void Spiel::FormActivate()
     form_.OpenDialog1InitialDir = AuswahlordnerLesen();
 
     if (einstellungen_.DateiVorgegeben) {
-        FragenEinlesen(bestand_.Fragendatei, bestand_, dialoge_, *this);
+        FragendateiLaden();
         return;
     }
     const auto datei = dialoge_.Oeffnen(form_.OpenDialog1InitialDir, form_.OpenDialog1Filter);
@@ -65,7 +66,40 @@ void Spiel::FormActivate()
         return;
     }
     bestand_.Fragendatei = *datei;
-    FragenEinlesen(bestand_.Fragendatei, bestand_, dialoge_, *this);
+    FragendateiLaden();
+}
+
+void Spiel::FragendateiLaden()
+{
+    const QString& datei = bestand_.Fragendatei;
+    const Dateiinhalt inhalt = DateiLesen(datei, kFragendateiGrenze);
+    if (!inhalt.Ok()) {
+        dialoge_.Information(FragendateiLesefehler(datei, inhalt));
+        return;
+    }
+    if (!datei.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive) && !IstTabelle(inhalt.Bytes)) {
+        FragenEinlesenBytes(inhalt.Bytes, datei, bestand_, dialoge_, *this);
+        return;
+    }
+    // A table: its rows become a question file in memory, loaded as any other. Rows that
+    // cannot be converted are named in one box, and the rest is played.
+    const CsvEinlesung tabelle =
+        CsvEinlesen(inhalt.Bytes, QString(), Speicherbar(QFileInfo(datei).completeBaseName()), Anbindung.Fragetextumbruch);
+    if (!tabelle.Fragen.empty())
+        FragenEinlesenBytes(CsvAlsFragendatei(tabelle), datei, bestand_, dialoge_, *this);
+    if (!tabelle.Fehler.isEmpty()) {
+        constexpr qsizetype kZeilenImKasten = 12;
+        QString text = tabelle.Fragen.empty()
+                           ? QStringLiteral("Die Tabelle\n%1\nergibt keine Frage:").arg(datei)
+                           : QStringLiteral("Aus der Tabelle\n%1\nlassen sich diese Zeilen nicht in Fragen umwandeln; "
+                                            "gespielt wird mit %2:")
+                                 .arg(datei, FragenzahlText(static_cast<int>(tabelle.Fragen.size())));
+        for (const QString& fehler : tabelle.Fehler.mid(0, kZeilenImKasten))
+            text += QStringLiteral("\n– ") + fehler;
+        if (tabelle.Fehler.size() > kZeilenImKasten)
+            text += QStringLiteral("\n– … und %1 weitere Meldungen.").arg(tabelle.Fehler.size() - kZeilenImKasten);
+        dialoge_.Information(text);
+    }
 }
 
 qint32 Spiel::SchalterZahl(const QString& wert, const QString& hinweis)

@@ -7,18 +7,19 @@ cd "$1"
 declare -A ERLAUBT=(
   [dateien]="dateien"
   [questions]="questions dateien"
-  [game]="game questions dateien"
+  [tabellen]="tabellen questions dateien"
+  [game]="game tabellen questions dateien"
   [abstimmung]="abstimmung"
-  [winners]="winners game questions dateien"
-  [designer]="designer winners game questions dateien"
-  [shell/zeichnen]="shell/zeichnen game questions dateien"
-  [shell/steuerelemente]="shell/steuerelemente shell/zeichnen winners game questions dateien"
-  [shell/dialoge]="shell/dialoge shell/zeichnen questions dateien"
-  [shell/spielfenster]="shell/spielfenster shell/steuerelemente shell/zeichnen winners game questions dateien"
-  [shell/designerfenster]="shell/designerfenster shell/steuerelemente shell/zeichnen designer winners game questions dateien"
-  [shell/klassenabstimmung]="shell/klassenabstimmung shell/spielfenster shell/steuerelemente shell/zeichnen abstimmung winners game questions dateien"
-  [shell/start]="shell/start shell/klassenabstimmung shell/spielfenster shell/designerfenster shell/dialoge shell/steuerelemente shell/zeichnen designer winners game questions dateien"
-  [tools/fragenpruefer]="tools/fragenpruefer shell/zeichnen designer winners game questions dateien"
+  [winners]="winners game tabellen questions dateien"
+  [designer]="designer winners game tabellen questions dateien"
+  [shell/zeichnen]="shell/zeichnen game tabellen questions dateien"
+  [shell/steuerelemente]="shell/steuerelemente shell/zeichnen winners game tabellen questions dateien"
+  [shell/dialoge]="shell/dialoge shell/zeichnen tabellen questions dateien"
+  [shell/spielfenster]="shell/spielfenster shell/steuerelemente shell/zeichnen winners game tabellen questions dateien"
+  [shell/designerfenster]="shell/designerfenster shell/steuerelemente shell/zeichnen designer winners game tabellen questions dateien"
+  [shell/klassenabstimmung]="shell/klassenabstimmung shell/spielfenster shell/steuerelemente shell/zeichnen abstimmung winners game tabellen questions dateien"
+  [shell/start]="shell/start shell/klassenabstimmung shell/spielfenster shell/designerfenster shell/dialoge shell/steuerelemente shell/zeichnen designer winners game tabellen questions dateien"
+  [tools/fragenpruefer]="tools/fragenpruefer shell/zeichnen designer winners game tabellen questions dateien"
 )
 
 fehler=0
@@ -37,7 +38,7 @@ for ordner in "${!ERLAUBT[@]}"; do
 done
 # Nothing below the shell includes Qt Gui or Qt Widgets.
 if grep -nE '^#include <Q(Widget|Painter|Font|Image|Color|Pixmap|Gui|Application|Window|MainWindow|Label|PushButton)' \
-    dateien/*.{h,cpp} questions/*.{h,cpp} game/*.{h,cpp} abstimmung/*.{h,cpp} winners/*.{h,cpp} designer/*.{h,cpp}; then
+    dateien/*.{h,cpp} questions/*.{h,cpp} tabellen/*.{h,cpp} game/*.{h,cpp} abstimmung/*.{h,cpp} winners/*.{h,cpp} designer/*.{h,cpp}; then
   echo "Die Logik bindet Qt Gui oder Qt Widgets ein"
   fehler=1
 fi

@@ -34,6 +34,7 @@ Programm::Programm(QStringList parameter, Dialoge* dialoge, Fragenbestand bestan
     spiel_.Anbindung.Zeilenzahl = [](const Steuerelement& label) {
         return static_cast<int>(Satz(label).Zeilen.size());
     };
+    spiel_.Anbindung.Fragetextumbruch = FragetextZeilen;
 
     spielfenster_ = std::make_unique<Form1Fenster>(form1_, spiel_, menue_, bestenliste_, dialoge_);
     // The artwork of the first frame is painted on another thread while the rest is set up.

@@ -2,6 +2,9 @@
 
 #include "shell/zeichnen/Schriften.h"
 
+#include "game/Form1Modell.h"
+#include "questions/Textregeln.h"
+
 #include <QHash>
 #include <QFontMetricsF>
 #include <QRectF>
@@ -179,6 +182,20 @@ Textsatz Satz(const Steuerelement& label)
     if (gesetzt.size() > 64)
         gesetzt.clear();
     return gesetzt[schluessel] = TextSetzen(label.Caption, schrift, rahmen);
+}
+
+std::optional<QStringList> FragetextZeilen(const QString& text)
+{
+    static const Form1Modell spielschirm;
+    Steuerelement label = spielschirm.Anz_FZ1;
+    label.Caption = text;
+    const Textsatz satz = Satz(label);
+    if (satz.Gekuerzt || satz.Zeilen.size() > kTextsatzZeilenMax || satz.Pixelgroesse < Pixel(QtSchrift(label.Font)))
+        return std::nullopt;
+    QStringList zeilen;
+    for (const QString& zeile : satz.Zeilen)
+        zeilen << Getrimmt(zeile);
+    return zeilen;
 }
 
 }  // namespace quivora

@@ -17,6 +17,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace quivora {
 
 // The result of setting a text into a frame.
@@ -42,6 +44,12 @@ Textsatz TextSetzen(const QString& text, const QFont& schrift, QSize rahmen);
 // font, into the label's frame. The game draws its labels so, and the question-file
 // checker judges texts by the same labels of a new game screen.
 Textsatz Satz(const Steuerelement& label);
+
+// The rows into which a new game screen's question label sets a one-line question text
+// at the label's normal size; none when the text needs more than three rows or a
+// smaller size. A table's question is split into the file's question lines there, by
+// the checker and by the game alike.
+std::optional<QStringList> FragetextZeilen(const QString& text);
 
 // schrift at the size the rows were set in.
 QFont Satzschrift(const QFont& schrift, const Textsatz& satz);

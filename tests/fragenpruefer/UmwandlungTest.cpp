@@ -3,7 +3,7 @@
 #include "Programmlauf.h"
 #include "dateien/Dateileser.h"
 #include "questions/Fragenlader.h"
-#include "tools/fragenpruefer/Tabelle.h"
+#include "tabellen/Tabelle.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -53,12 +53,26 @@ TEST_F(Fragenpruefer, LehrertabelleWirdSpielbareFragendateiUndZurueck)
     test::Ladung spiel;
     EXPECT_FALSE(spiel.Laden(datei.readAll()));
     EXPECT_TRUE(spiel.dialoge.Texte().isEmpty()) << spiel.dialoge.Texte().join(u'\n').toStdString();
-    const std::vector<QStringList> zellen = pruefer::CsvZellen(original);
+    const std::vector<QStringList> zellen = CsvZellen(original);
     EXPECT_EQ(spiel.bestand.Fragenzahl, static_cast<qint32>(zellen.size()) - 1);
 
+    // Back as a table: the same questions in the same columns, the file's one title and
+    // author in every row; and from it again the same question file.
     QFile wieder(zurueck);
     ASSERT_TRUE(wieder.open(QIODevice::ReadOnly));
-    EXPECT_EQ(pruefer::CsvZellen(wieder.readAll()), zellen);
+    const std::vector<QStringList> zurueckZellen = CsvZellen(wieder.readAll());
+    ASSERT_EQ(zurueckZellen.size(), zellen.size());
+    for (size_t z = 0; z < zellen.size(); ++z) {
+        EXPECT_EQ(zurueckZellen[z].mid(0, 6), zellen[z].mid(0, 6)) << z;
+        if (z > 0) {
+            EXPECT_EQ(zurueckZellen[z].mid(6), (QStringList{spiel.bestand.Thema, spiel.bestand.Autor})) << z;
+        }
+    }
+    const QString nochmal = ordner_.filePath(QStringLiteral("nochmal.txt"));
+    EXPECT_EQ(Starten({QStringLiteral("--speichern"), nochmal, zurueck}).Rueckgabe, 0);
+    QFile zweite(nochmal);
+    ASSERT_TRUE(zweite.open(QIODevice::ReadOnly) && datei.seek(0));
+    EXPECT_EQ(zweite.readAll(), datei.readAll());
 }
 
 // Rows that cannot be converted are named, and nothing is written unless asked for.
@@ -128,8 +142,12 @@ TEST_F(Fragenpruefer, UebersichtZumAusdrucken)
     EXPECT_FALSE(html.contains(QStringLiteral("src=")) || html.contains(QStringLiteral("href=")));
     EXPECT_EQ(html.count(QStringLiteral("keine Frage – ein Spiel endet hier")), 1);
     EXPECT_TRUE(html.contains(QStringLiteral("<tr class=\"leer\"><td class=\"nr\">7.</td>")));
-    EXPECT_TRUE(html.contains(QStringLiteral("<li><span class=\"b\">A</span>&lt;a&gt;</li>\n"
-                                             "<li class=\"richtig\"><span class=\"b\">B</span>b &amp; c</li>")));
+    // Answers in the designer's letters: answer 2 is the designer's C.
+    EXPECT_TRUE(html.contains(QStringLiteral("<li><span class=\"b\">A</span><span class=\"t\">&lt;a&gt;</span></li>\n"
+                                             "<li><span class=\"b\">B</span><span class=\"t\">c</span></li>\n"
+                                             "<li class=\"richtig\"><span class=\"b\">C</span><span class=\"t\">b &amp; "
+                                             "c</span><span class=\"marke\">✔ richtig</span></li>")))
+        << html.toStdString();
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ TEST_P(Auswahldatei, BestimmtDenStartordnerDesOeffnenDialogs)
     u.spiel.FormActivate();
     EXPECT_EQ(u.form.OpenDialog1InitialDir, GetParam().startordner);
     EXPECT_EQ(u.dialoge.LetzterStartordner, GetParam().startordner);
-    EXPECT_EQ(u.dialoge.LetzterFilter, QStringLiteral("FragenDatei|*.txt"));
+    EXPECT_EQ(u.dialoge.LetzterFilter,
+              QStringLiteral("Fragendateien und Tabellen|*.txt;*.csv|Fragendateien|*.txt|Tabellen|*.csv"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -233,6 +234,39 @@ TEST_F(Start, MitDUndRWirdDieVorgegebeneDateiMitFragenzahlGeladen)
     w.spiel.FormActivate();
     EXPECT_FALSE(w.bestand.Slot(1).Benutzt);
     EXPECT_EQ(w.form.Titelzeile.Caption, QStringLiteral("Erdkunde Klasse 7, 2 Fragen"));
+}
+
+// A spreadsheet table opens directly, by /D or in the dialog: its rows are converted in
+// memory, the rows that cannot be are named in one box, and the rest is played.
+TEST_F(Start, TabelleWirdDirektGespielt)
+{
+    const QString tabelle = ordner.filePath(QStringLiteral("Fragen.csv"));
+    Schreiben(tabelle, "Frage;Richtig;Falsch 1;Falsch 2;Falsch 3;Stufe;Thema;Autor\r\n"
+                       "Welcher Fluss flie\xc3\x9ft durch K\xc3\xb6ln?;Rhein;Elbe;Donau;Weser;1-15;Erdkunde;Frau Wei\xc3\x9f\r\n"
+                       "Kaputt?;a;b;c;d;16;Erdkunde;Frau Wei\xc3\x9f\r\n"
+                       "Wie viele Beine hat eine Spinne?;8;6;10;4;1-15;Erdkunde;Frau Wei\xc3\x9f\r\n");
+    SpielUmgebung w({"/D" + tabelle});
+    w.spiel.FormActivate();
+    EXPECT_EQ(w.bestand.Fragenzahl, 2);
+    EXPECT_EQ(w.form.Titelzeile.Caption, QStringLiteral("Erdkunde"));
+    EXPECT_EQ(w.form.AutorZeile.Caption, QStringLiteral("Frau Weiß"));
+    EXPECT_EQ(w.bestand.Slot(1).FZ1, QStringLiteral("Welcher Fluss fließt durch Köln?"));
+    EXPECT_EQ(w.bestand.Slot(2).Antwort[1], QStringLiteral("18"));
+    ASSERT_EQ(w.dialoge.Texte().size(), 1);
+    EXPECT_TRUE(w.dialoge.Texte()[0].contains(QStringLiteral("Zeile 3: „16“ in der Spalte „Stufe“ ist keine Stufe")))
+        << w.dialoge.Texte()[0].toStdString();
+    EXPECT_TRUE(w.dialoge.Texte()[0].contains(QStringLiteral("gespielt wird mit 2 Fragen:")));
+    w.spiel.Button_FrageClick();
+    EXPECT_FALSE(w.form.Anz_FZ1.Caption.isEmpty());
+
+    // Chosen in the dialog, and saved with another ending: known by its header row.
+    const QString alsTxt = ordner.filePath(QStringLiteral("tabelle.txt"));
+    Schreiben(alsTxt, "Frage\tRichtig\tFalsch 1\tFalsch 2\tFalsch 3\tStufe\nWas ist rund?\tBall\tBuch\tBrett\tStift\t1\n");
+    u.dialoge.Dateien.push_back(alsTxt);
+    u.spiel.FormActivate();
+    EXPECT_EQ(u.bestand.Fragenzahl, 1);
+    EXPECT_EQ(u.form.Titelzeile.Caption, QStringLiteral("tabelle"));
+    EXPECT_TRUE(u.dialoge.Texte().isEmpty());
 }
 
 TEST_F(Start, KonvertierungsfehlerDesLadersVerlaesstDieSequenz)

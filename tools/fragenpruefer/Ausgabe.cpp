@@ -75,7 +75,8 @@ QByteArray AlsText(const Pruefergebnis& e)
 {
     const Fragenbestand& b = e.Bestand;
     QStringList aus;
-    aus << QStringLiteral("Fragendatei: %1").arg(e.Datei) << QString();
+    aus << (e.AusTabelle ? QStringLiteral("Fragen aus der Tabelle: %1") : QStringLiteral("Fragendatei: %1")).arg(e.Datei)
+        << QString();
     aus << Aufzaehlung(QStringLiteral("Meldungen des Spiels"), e.Meldungen, QStringLiteral("  » "));
     aus << QString();
     aus << QStringLiteral("Titel:              %1").arg(b.Thema.isEmpty() ? QStringLiteral("(keiner)") : b.Thema);

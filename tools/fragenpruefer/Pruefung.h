@@ -38,6 +38,7 @@ struct Spielbarkeit {
 // What the game would make of a question file, and what loads silently wrong.
 struct Pruefergebnis {
     QString Datei;
+    bool AusTabelle = false;  // the questions were converted from the table Datei
     QByteArray Bytes;  // the file as read
     QStringList Meldungen;  // texts of the message boxes, in the order shown
     bool SpielknoepfeVerborgen = false;

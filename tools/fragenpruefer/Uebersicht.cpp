@@ -1,6 +1,7 @@
 #include "tools/fragenpruefer/Pruefung.h"
 
 #include "game/Spielzustand.h"
+#include "tabellen/Tabelle.h"
 
 #include <algorithm>
 
@@ -34,9 +35,11 @@ tr.leer td { color: #b00020; font-weight: bold; }
 .frage .text { font-weight: bold; margin: 3px 0 4px; }
 .frage ol { list-style: none; margin: 0; padding: 0; display: grid; grid-template-columns: 1fr 1fr; gap: 2px 14px; }
 .frage li { padding: 1px 4px; border-radius: 3px; }
-.frage li .b { display: inline-block; width: 1.4em; font-weight: bold; color: #555; }
+.frage li .b { flex: none; display: inline-block; width: 1.4em; font-weight: bold; color: #555; }
 .frage li.richtig { background: #d9f2dd; outline: 1.5px solid #1e7a34; font-weight: bold; }
-.frage li.richtig::after { content: "  ✔ richtig"; color: #1e7a34; font-size: 8.5pt; }
+.frage li { display: flex; align-items: baseline; }
+.frage li .t { flex: 1 1 auto; }
+.frage li .marke { flex: none; white-space: nowrap; margin-left: 6px; color: #1e7a34; font-size: 8.5pt; }
 .gesperrt { color: #b00020; font-weight: bold; }
 .hinweise li { margin-bottom: 2px; }
 @media print { body { padding: 0; } h2 { break-after: avoid; page-break-after: avoid; } }
@@ -140,12 +143,14 @@ QByteArray AlsHtml(const Pruefergebnis& e)
                    .arg(n)
                    .arg(Bereich(f));
         aus << QStringLiteral("<div class=\"text\">%1</div><ol>").arg(zeilen.join(QStringLiteral("<br>")));
-        for (int i = 1; i <= 4; ++i) {
+        // In the designer's letters and places: A and B above, C and D below.
+        for (const int i : {1, 3, 2, 4}) {
             const QString& a = f.Antwort[static_cast<size_t>(i)];
-            aus << QStringLiteral("<li%1><span class=\"b\">%2</span>%3</li>")
-                       .arg(a.startsWith(u'1') ? QStringLiteral(" class=\"richtig\"") : QString())
-                       .arg(QChar(u'A' + i - 1))
-                       .arg(Mehrzeilig(a.mid(1)));
+            const bool richtig = a.startsWith(u'1');
+            aus << QStringLiteral("<li%1><span class=\"b\">%2</span><span class=\"t\">%3</span>%4</li>")
+                       .arg(richtig ? QStringLiteral(" class=\"richtig\"") : QString(), QString(Antwortbuchstabe(i)),
+                            Mehrzeilig(a.mid(1)),
+                            richtig ? QStringLiteral("<span class=\"marke\">✔ richtig</span>") : QString());
         }
         aus << QStringLiteral("</ol></div>");
     }

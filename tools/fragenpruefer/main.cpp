@@ -5,10 +5,13 @@
 #include "dateien/Dateispeicher.h"
 #include "dateien/Fehler.h"
 #include "questions/Fragenlader.h"
+#include "tabellen/Tabelle.h"
+#include "tabellen/Zerlegen.h"
 #include "tools/fragenpruefer/Pruefung.h"
-#include "tools/fragenpruefer/Tabelle.h"
+#include "shell/zeichnen/Textsatz.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -23,6 +26,7 @@ constexpr int kOhneMeldung = 0;
 constexpr int kMitMeldung = 1;
 constexpr int kAufruffehler = 2;
 constexpr int kTabelleFehlerhaft = 3;
+constexpr int kWederNoch = 4;
 
 const char* const kAufruf =
     "Aufruf: fragenpruefer [OPTIONEN] DATEI\n"
@@ -33,12 +37,14 @@ const char* const kAufruf =
     "Hinweise auf alles, was ohne Meldung anders geladen oder gezeigt wird, als es in der\n"
     "Datei aussieht (Zeichensatz, Zeilenenden, Texte, die auf dem Spielschirm nicht passen).\n"
     "\n"
-    "Endet DATEI auf .csv, ist sie eine Tabelle aus einer Tabellenkalkulation („CSV“ mit\n"
-    "Trennzeichen ; , oder Tabulator) mit einer Kopfzeile aus den Spalten\n"
+    "Beginnt DATEI mit einer Kopfzeile aus Spaltennamen (oder endet sie auf .csv), ist sie\n"
+    "eine Tabelle aus einer Tabellenkalkulation („CSV“ mit Trennzeichen ; , oder Tabulator)\n"
+    "mit den Spalten\n"
     "  Frage; Richtig; Falsch 1; Falsch 2; Falsch 3   oder   Frage; Antwort A … D; Lösung\n"
     "  Stufe (1 bis 15 oder ein Bereich wie 1-5)       oder   Min; Max (in Euro)\n"
     "  und wahlweise Thema und Autor.\n"
-    "Sie wird in eine Fragendatei umgewandelt und diese geprüft.\n"
+    "Die Buchstaben A bis D sind die des Fragendesigners. Die Tabelle wird in eine\n"
+    "Fragendatei umgewandelt und diese geprüft.\n"
     "\n"
     "  --json                Ergebnis als ein JSON-Objekt ausgeben\n"
     "  --speichern AUSGABE   die Fragen als Fragendatei im Format des Designers nach\n"
@@ -51,6 +57,10 @@ const char* const kAufruf =
     "                        umwandeln lassen (sie fehlen dann) oder Zeichen ersetzt werden\n"
     "  --titel TITEL         Titel der Fragendatei aus einer Tabelle (sonst aus der Spalte\n"
     "                        Thema, sonst der Dateiname)\n"
+    "  --spalten FORM        die Spalten der Tabelle, die --csv schreibt: „richtig“ (Richtig,\n"
+    "                        Falsch 1 bis 3, Stufe) oder „loesung“ (Antwort A bis D, Lösung,\n"
+    "                        Min, Max); sonst die der gelesenen Tabelle, bei einer\n"
+    "                        Fragendatei „richtig“, wenn jede richtige Antwort vorn steht\n"
     "  --hilfe               diese Hilfe zeigen\n"
     "\n"
     "Beispiele:\n"
@@ -62,7 +72,7 @@ const char* const kAufruf =
     "Rückgabewert: 0 lädt ohne Meldung, 1 das Spiel würde eine Meldung zeigen,\n"
     "2 falscher Aufruf oder AUSGABE nicht schreibbar, 3 die Tabelle hat Zeilen, die sich\n"
     "nicht umwandeln lassen, oder Zeichen, die ersetzt würden (ohne --trotzdem wird dann\n"
-    "nichts geschrieben).\n";
+    "nichts geschrieben), 4 DATEI ist weder eine Fragendatei noch eine Tabelle.\n";
 
 void Ausgeben(FILE* ziel, const QByteArray& bytes)
 {
@@ -83,8 +93,23 @@ struct Aufruf {
     QString Csv;
     QString Html;
     QString Titel;
+    QString Spalten;
     QString Datei;
 };
+
+// True when the text has the marks of a question file, however faulty: "[Thema]" or a
+// line of one of its keys. Such a file is checked and its faults explained.
+bool WieFragendatei(QByteArrayView bytes)
+{
+    static const QRegularExpression kSchluessel(QStringLiteral("\\[Thema\\]|^\\s*(Thema|Fragen|Autor|FZ[123]|Min|Max|Antwort_[1-4])\\s*="),
+                                                QRegularExpression::MultilineOption);
+    // Lines end at CR in a question file; LF may end them in one saved on Linux.
+    return tabellen::Dekodieren(bytes).Inhalt.replace(u'\r', u'\n').contains(kSchluessel);
+}
+
+// How the game's question label wraps a question: the checker splits a table's long
+// questions into lines there.
+std::optional<QStringList> Umbruch(const QString& text) { return FragetextZeilen(text); }
 
 // The report on the table before the report on the question file made from it.
 QByteArray TabellenBericht(const CsvEinlesung& t, const QString& datei, bool json, bool gesperrt)
@@ -157,6 +182,7 @@ int main(int argc, char* argv[])
                                           : a == u"--csv"     ? &aufruf.Csv
                                           : a == u"--html"    ? &aufruf.Html
                                           : a == u"--titel"   ? &aufruf.Titel
+                                          : a == u"--spalten" ? &aufruf.Spalten
                                                               : nullptr)) {
             if (i + 1 >= argumente.size() || !wert->isEmpty() || argumente[i + 1].isEmpty())
                 return Aufruffehler(QStringLiteral("%1 braucht genau einen Wert.").arg(a));
@@ -173,56 +199,102 @@ int main(int argc, char* argv[])
     }
     if (aufruf.Datei.isEmpty())
         return Aufruffehler(QStringLiteral("DATEI fehlt."));
-    const bool tabelle = aufruf.Datei.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
+    std::optional<Tabellenform> wunschform;
+    if (aufruf.Spalten == u"richtig")
+        wunschform = kFragenblatt;
+    else if (aufruf.Spalten == u"loesung" || aufruf.Spalten == u"lösung")
+        wunschform = kLoesungsblatt;
+    else if (!aufruf.Spalten.isEmpty())
+        return Aufruffehler(QStringLiteral("--spalten kennt „richtig“ und „loesung“, nicht „%1“.").arg(aufruf.Spalten));
+
+    // Read once, as the game reads a question file: a regular file within the bound. A
+    // table is known by its header row, whatever its name ends with.
+    const Dateiinhalt eingabe = DateiLesen(aufruf.Datei, kFragendateiGrenze);
+    const bool csvName = aufruf.Datei.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
+    if (!eingabe.Ok() && csvName) {
+        const QString grund = LesefehlerGrund(eingabe);
+        return Aufruffehler(QStringLiteral("die Tabelle %1 lässt sich nicht lesen.").arg(aufruf.Datei)
+                            + (grund.isEmpty() ? QString() : u' ' + grund));
+    }
+    const bool tabelle = eingabe.Ok() && (csvName || IstTabelle(eingabe.Bytes));
+    if (eingabe.Ok() && !tabelle && !WieFragendatei(eingabe.Bytes)) {
+        Ausgeben(stderr, QStringLiteral("fragenpruefer: %1 ist weder eine Fragendatei noch eine Tabelle: sie hat keinen "
+                                        "Abschnitt „[Thema]“ und keine Zeilen wie „Fragen=“ oder „FZ1=“, und ihre erste "
+                                        "Zeile nennt nicht die Spalten „Frage“ und „Richtig“ oder „Antwort A“ bis „D“. "
+                                        "Es wird nichts geschrieben.\n")
+                             .arg(aufruf.Datei)
+                             .toUtf8());
+        return kWederNoch;
+    }
     if (!tabelle && (aufruf.Trotzdem || !aufruf.Titel.isEmpty()))
-        return Aufruffehler(QStringLiteral("--trotzdem und --titel gelten nur für eine Tabelle (.csv)."));
+        return Aufruffehler(QStringLiteral("--trotzdem und --titel gelten nur für eine Tabelle."));
 
     QByteArray bericht;
     Pruefergebnis ergebnis;
     QByteArray fragendatei;
+    Tabellenform tabellenform;
+    QStringList formhinweise;
     bool gesperrt = false;
     if (tabelle) {
-        // A table is read like a question file: a regular file, and no larger than one.
-        const Dateiinhalt eingabe = DateiLesen(aufruf.Datei, kFragendateiGrenze);
-        if (!eingabe.Ok()) {
-            const QString grund = LesefehlerGrund(eingabe);
-            return Aufruffehler(QStringLiteral("die Tabelle %1 lässt sich nicht lesen.").arg(aufruf.Datei)
-                                + (grund.isEmpty() ? QString() : u' ' + grund));
-        }
         const CsvEinlesung t = CsvEinlesen(eingabe.Bytes, Speicherbar(aufruf.Titel),
-                                           Speicherbar(QFileInfo(aufruf.Datei).completeBaseName()));
+                                           Speicherbar(QFileInfo(aufruf.Datei).completeBaseName()), Umbruch);
         gesperrt = t.Fragen.empty() || ((!t.Fehler.isEmpty() || !t.Ersetzungen.isEmpty()) && !aufruf.Trotzdem);
         fragendatei = CsvAlsFragendatei(t);
         ergebnis = PruefenBytes(fragendatei, aufruf.Datei);
+        ergebnis.AusTabelle = true;
+        tabellenform = wunschform.value_or(t.Form);
         bericht = TabellenBericht(t, aufruf.Datei, aufruf.Json, gesperrt);
         if (aufruf.Json)
             Ausgeben(stdout, AlsJson(ergebnis, {QString::fromUtf8(bericht)}));
         else
             Ausgeben(stdout, t.Fragen.empty() ? bericht : bericht + AlsText(ergebnis));
     } else {
-        ergebnis = Pruefen(aufruf.Datei);
+        ergebnis = PruefenBytes(eingabe.Ok() ? std::optional<QByteArray>(eingabe.Bytes) : std::nullopt, aufruf.Datei);
         fragendatei = FragenSchreiben(ergebnis.Bestand);
+        tabellenform = TabellenformFuer(ergebnis.Bestand, wunschform);
         Ausgeben(stdout, aufruf.Json ? AlsJson(ergebnis) : AlsText(ergebnis));
     }
 
     if (gesperrt)
         return kTabelleFehlerhaft;
-    const std::pair<const QString*, std::function<QByteArray()>> ausgaben[] = {
-        {&aufruf.Speichern, [&] { return fragendatei; }},
-        {&aufruf.Csv, [&] { return FragendateiAlsCsv(tabelle ? fragendatei : ergebnis.Bytes, ergebnis.Bestand); }},
-        {&aufruf.Html, [&] { return AlsHtml(ergebnis); }},
+    if (!aufruf.Csv.isEmpty()) {
+        const Tabellenform moeglich = TabellenformFuer(ergebnis.Bestand, tabellenform);
+        if (moeglich.Bereich != tabellenform.Bereich)
+            formhinweise << QStringLiteral("Die Tabelle hat die Spalten „Min“ und „Max“ statt „Stufe“: nicht jeder Bereich "
+                                           "liegt auf Stufen der Gewinnleiter.");
+        if (moeglich.Antworten == Antwortspalten::RichtigFalsch && !RichtigeAntwortZuerst(ergebnis.Bestand))
+            formhinweise << QStringLiteral("In der Tabelle steht die richtige Antwort vorn, in der Spalte „Richtig“: "
+                                           "die Reihenfolge der Antworten ändert sich (das Spiel mischt sie ohnehin).");
+        tabellenform = moeglich;
+    }
+    struct Ausgabe {
+        const QString* Pfad;
+        const char* Art;
+        std::function<QByteArray()> Inhalt;
     };
-    for (const auto& [pfad, inhalt] : ausgaben) {
-        if (pfad->isEmpty())
+    const Ausgabe ausgaben[] = {
+        {&aufruf.Speichern, "Fragendatei", [&] { return fragendatei; }},
+        {&aufruf.Csv, "Tabelle", [&] { return FragendateiAlsCsv(ergebnis.Bestand, tabellenform, Umbruch); }},
+        {&aufruf.Html, "Übersicht", [&] { return AlsHtml(ergebnis); }},
+    };
+    // What was written goes where the teacher reads it; beside JSON, to standard error.
+    FILE* mitteilung = aufruf.Json ? stderr : stdout;
+    for (const Ausgabe& a : ausgaben) {
+        if (a.Pfad->isEmpty())
             continue;
         try {
-            DateiSpeichern(*pfad, inhalt());
+            DateiSpeichern(*a.Pfad, a.Inhalt());
         } catch (const Programmfehler& fehler) {
             Ausgeben(stderr, QStringLiteral("fragenpruefer: %1 lässt sich nicht schreiben: %2\n")
-                                 .arg(*pfad, fehler.Text())
+                                 .arg(*a.Pfad, fehler.Text())
                                  .toUtf8());
             return kAufruffehler;
         }
+        QString zeile = QStringLiteral("Geschrieben: %1 (%2)\n").arg(*a.Pfad, QString::fromUtf8(a.Art));
+        if (a.Pfad == &aufruf.Csv)
+            for (const QString& h : std::as_const(formhinweise))
+                zeile += QStringLiteral("  - ") + h + u'\n';
+        Ausgeben(mitteilung, zeile.toUtf8());
     }
     return ergebnis.Meldungen.isEmpty() ? kOhneMeldung : kMitMeldung;
 }
