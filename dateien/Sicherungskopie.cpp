@@ -169,8 +169,10 @@ bool Beheben(const QString& ziel, bool aufraeumen)
     const QByteArray name = QFile::encodeName(ziel);
     bool zurueck = false;
     const QString ordner = QFileInfo(ziel).absolutePath();
+    // A copy goes to the folder for temporary files only where the file's own folder
+    // allows no new file, so only then is it looked for there.
     QStringList orte{ordner};
-    if (QDir(QDir::tempPath()) != QDir(ordner))
+    if (::access(QFile::encodeName(ordner).constData(), W_OK) != 0 && QDir(QDir::tempPath()) != QDir(ordner))
         orte << QDir::tempPath();
     for (const QString& ort : orte) {
         for (const QString& kandidat : Kandidaten(ort, ziel)) {
@@ -223,20 +225,25 @@ void AnOrtSchreiben(const QString& pfad, const QByteArray& ziel, int fd, QByteAr
     const QString zielname = QFile::decodeName(ziel);
     QByteArray vorlage = TemporaereVorlage(QFileInfo(zielname).absolutePath(), zielname);
     int kopieFd = TemporaereDateiAnlegen(vorlage);
-    if (kopieFd < 0) {
+    int anlegeFehler = errno;
+    // Only a folder that allows no new file sends the copy elsewhere (where the next
+    // read looks for it); a full disk beside the file is reported as such.
+    if (kopieFd < 0 && ::access(QFile::encodeName(QFileInfo(zielname).absolutePath()).constData(), W_OK) != 0) {
         vorlage = TemporaereVorlage(QDir::tempPath(), zielname);
         kopieFd = TemporaereDateiAnlegen(vorlage);
+        anlegeFehler = errno;
     }
-    const int anlegeFehler = errno;
     Deskriptor kopie(kopieFd);
     if (kopie.Fd() < 0)
         throw SpeicherFehler(EinAusgabeNummer(anlegeFehler, QFileDevice::OpenError), pfad,
                              QStringLiteral("sich keine Sicherungskopie der alten Datei anlegen lässt, die sie vor "
                                             "einem Abbruch beim Überschreiben schützt"),
                              true);
+    // The file itself is untouched until the copy is whole; the failure is still one of
+    // writing (a full disk is reported as such, not as a file that could not be created).
     const auto kopieVerwerfen = [&](int fehler) {
         ::unlink(vorlage.constData());
-        Scheitern(pfad, fehler, false, true);
+        Scheitern(pfad, fehler, false, false);
     };
     const Kopf kopf{kVollstaendig, altLaenge, ziel, Kopfzeile(ziel, altLaenge).size()};
     if (const int fehler = AllesSchreiben(weg, kopie.Fd(), Kopfzeile(ziel, altLaenge)); fehler != 0)
