@@ -1,5 +1,7 @@
 #include "dateien/Dateileser.h"
 
+#include "dateien/Dateispeicher.h"
+#include "dateien/Fehler.h"
 #include "dateien/Sicherungskopie.h"
 
 #include <QFile>
@@ -201,6 +203,34 @@ QString LesefehlerGrund(const Dateiinhalt& inhalt)
         break;
     }
     return {};
+}
+
+}  // namespace quivora
+
+namespace quivora {
+
+QString Lesefehlertext(const Dateiinhalt& inhalt)
+{
+    int nummer = 0;
+    switch (inhalt.Status) {
+    case Lesestatus::Gelesen:
+        return {};
+    case Lesestatus::Fehlt:
+        nummer = inhalt.Systemfehler == ENOENT || inhalt.Systemfehler == 0 ? 2
+                                                                           : EinAusgabeNummer(inhalt.Systemfehler, QFileDevice::OpenError);
+        break;
+    case Lesestatus::KeineDatei:
+        nummer = 5;
+        break;
+    case Lesestatus::Unlesbar:
+        nummer = EinAusgabeNummer(inhalt.Systemfehler, QFileDevice::ReadError);
+        break;
+    case Lesestatus::ZuGross:
+        nummer = 101;
+        break;
+    }
+    const QString grund = LesefehlerGrund(inhalt);
+    return grund.isEmpty() ? EinAusgabeFehlerText(nummer) : EinAusgabeFehlerText(nummer) + u' ' + grund;
 }
 
 }  // namespace quivora

@@ -72,4 +72,9 @@ Dateiinhalt ZeilenLesen(const QString& pfad, int zeilen, qsizetype zeilenlaenge,
 // plain words; empty when the file is simply not there.
 QString LesefehlerGrund(const Dateiinhalt& inhalt);
 
+// A file that could not be read in the words every tool uses: the standard German text
+// of the input/output error (as for a failed save, "Datei nicht gefunden.",
+// "Dateizugriff verweigert." …), followed by LesefehlerGrund where it says more.
+QString Lesefehlertext(const Dateiinhalt& inhalt);
+
 }  // namespace quivora

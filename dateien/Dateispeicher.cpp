@@ -28,6 +28,9 @@ QString ZweiteZeile(const QString& datei, const QString& grund)
     return QStringLiteral("Die Datei „%1“ wurde nicht gespeichert, weil %2.").arg(datei, grund);
 }
 
+// True for the numbers that have a standard text of their own (not "I/O-Fehler n.").
+bool HatEigenenText(int nummer) { return !EinAusgabeFehlerText(nummer).startsWith(QStringLiteral("I/O-Fehler")); }
+
 mode_t Umask()
 {
     const mode_t maske = ::umask(0);
@@ -120,11 +123,25 @@ int Synchron(const Schreibweg& weg, int fd)
 using namespace schreiben;
 
 SpeicherFehler::SpeicherFehler(int nummer, const QString& datei, const QString& grund, bool nichtAngelegt)
-    : EinAusgabeFehler(nummer, EinAusgabeFehlerText(nummer) + u'\n' + ZweiteZeile(datei, grund)),
+    : SpeicherFehler(nummer, EinAusgabeFehlerText(nummer), datei, grund, nichtAngelegt)
+{
+}
+
+SpeicherFehler::SpeicherFehler(int nummer, const QString& ersteZeile, const QString& datei, const QString& grund,
+                               bool nichtAngelegt)
+    : EinAusgabeFehler(nummer, ersteZeile + u'\n' + ZweiteZeile(datei, grund)),
       datei_(datei),
       grund_(grund),
       nichtAngelegt_(nichtAngelegt)
 {
+}
+
+SpeicherFehler SpeicherFehler::MitNummer(int nummer) const
+{
+    QString ersteZeile = EinAusgabeFehlerText(nummer);
+    if (HatEigenenText(Nummer()) && !HatEigenenText(nummer))
+        ersteZeile = ersteZeile.chopped(1) + QStringLiteral(": ") + EinAusgabeFehlerText(Nummer());
+    return {nummer, ersteZeile, datei_, grund_, nichtAngelegt_};
 }
 
 Schreibweg SystemSchreibweg()

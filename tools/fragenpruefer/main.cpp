@@ -185,9 +185,11 @@ int main(int argc, char* argv[])
         // A table is read like a question file: a regular file, and no larger than one.
         const Dateiinhalt eingabe = DateiLesen(aufruf.Datei, kFragendateiGrenze);
         if (!eingabe.Ok()) {
-            const QString grund = LesefehlerGrund(eingabe);
-            return Aufruffehler(QStringLiteral("die Tabelle %1 lässt sich nicht lesen.").arg(aufruf.Datei)
-                                + (grund.isEmpty() ? QString() : u' ' + grund));
+            // A fault of the file, not of the call: its reason, without the usage text.
+            Ausgeben(stderr, QStringLiteral("fragenpruefer: die Tabelle %1 lässt sich nicht lesen: %2\n")
+                                 .arg(aufruf.Datei, Lesefehlertext(eingabe))
+                                 .toUtf8());
+            return kAufruffehler;
         }
         const CsvEinlesung t = CsvEinlesen(eingabe.Bytes, Speicherbar(aufruf.Titel),
                                            Speicherbar(QFileInfo(aufruf.Datei).completeBaseName()));
