@@ -1,6 +1,11 @@
 #include "dateien/Dateileser.h"
 
+#include "dateien/Dateispeicher.h"
+#include "dateien/Fehler.h"
+#include "dateien/Sicherungskopie.h"
+
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -30,6 +35,10 @@ Lesestatus OffeneDatei::Oeffnen(const QString& pfad, int& systemfehler)
     };
     if (pfad.isEmpty())
         return Lesestatus::Fehlt;
+    // A save that was killed while writing the file in place left a copy of the old
+    // content: it is put back before anyone reads the half-written file.
+    if (const QString echt = QFileInfo(pfad).canonicalFilePath(); !echt.isEmpty())
+        UnterbrochenesSpeichernBeheben(echt);
     const QByteArray name = QFile::encodeName(pfad);
     // The type is checked before opening, and again on the open descriptor, in case the
     // name was swapped in between.
@@ -95,7 +104,7 @@ Dateiinhalt DateiLesen(const QString& pfad, qint64 grenze)
     }
 }
 
-Dateiinhalt ZeilenLesen(const QString& pfad, int zeilen, qsizetype zeilenlaenge, qint64 grenze)
+Dateiinhalt ZeilenLesen(const QString& pfad, int zeilen, qsizetype zeilenlaenge, qint64 grenze, Zeilenenden enden)
 {
     Dateiinhalt inhalt;
     OffeneDatei leser;
@@ -107,8 +116,18 @@ Dateiinhalt ZeilenLesen(const QString& pfad, int zeilen, qsizetype zeilenlaenge,
     int fertig = 0;            // complete lines so far
     qsizetype inZeile = 0;     // bytes of the current line kept so far
     bool zeileBegonnen = false;
+    bool gekuerzt = false;     // the current line lost bytes
     bool nachCr = false;       // the last byte was the CR that ended a line
-    for (qint64 gelesen = 0; fertig < zeilen && gelesen < grenze;) {
+    const auto zeileBeenden = [&] {
+        inhalt.Bytes += "\r\n";
+        ++fertig;
+        inhalt.GekuerzteZeilen += gekuerzt ? 1 : 0;
+        inZeile = 0;
+        zeileBegonnen = false;
+        gekuerzt = false;
+    };
+    // After the lines taken, reading goes on only to see whether any text follows.
+    for (qint64 gelesen = 0; !inhalt.WeitererText && gelesen < grenze;) {
         const qint64 n = leser.Lesen(puffer.data(), std::min<qint64>(kStueck, grenze - gelesen));
         if (n < 0) {
             inhalt.Systemfehler = errno;
@@ -119,7 +138,7 @@ Dateiinhalt ZeilenLesen(const QString& pfad, int zeilen, qsizetype zeilenlaenge,
         if (n == 0)
             break;
         gelesen += n;
-        for (qint64 i = 0; i < n && fertig < zeilen; ++i) {
+        for (qint64 i = 0; i < n; ++i) {
             const char b = puffer[static_cast<qsizetype>(i)];
             if (b == '\n' && nachCr) {
                 nachCr = false;
@@ -130,12 +149,16 @@ Dateiinhalt ZeilenLesen(const QString& pfad, int zeilen, qsizetype zeilenlaenge,
                 gelesen = grenze;  // the end of the file
                 break;
             }
-            if (b == '\r') {
-                inhalt.Bytes += "\r\n";
-                ++fertig;
-                inZeile = 0;
-                zeileBegonnen = false;
-                nachCr = true;
+            if (fertig >= zeilen) {
+                if (b != '\r' && b != '\n') {
+                    inhalt.WeitererText = true;
+                    break;
+                }
+                continue;
+            }
+            if (b == '\r' || (b == '\n' && enden.LfAuchAllein)) {
+                zeileBeenden();
+                nachCr = b == '\r';
                 continue;
             }
             zeileBegonnen = true;
@@ -144,18 +167,22 @@ Dateiinhalt ZeilenLesen(const QString& pfad, int zeilen, qsizetype zeilenlaenge,
                 ++inZeile;
                 continue;
             }
-            // The line is full: skip to its end (the next CR or byte 26) at memchr's speed.
+            // The line is full: skip to its end at memchr's speed.
+            gekuerzt = true;
             const char* anfang = puffer.constData() + i;
             const char* ende = puffer.constData() + n;
-            const void* cr = std::memchr(anfang, '\r', static_cast<size_t>(ende - anfang));
-            const char* bis = cr ? static_cast<const char*>(cr) : ende;
-            const void* z = std::memchr(anfang, 26, static_cast<size_t>(bis - anfang));
-            i = ((z ? static_cast<const char*>(z) : bis) - puffer.constData()) - 1;
+            const char* bis = ende;
+            for (const char zeichen : {'\r', char(26), enden.LfAuchAllein ? '\n' : '\r'}) {
+                const void* fund = std::memchr(anfang, zeichen, static_cast<size_t>(bis - anfang));
+                if (fund)
+                    bis = static_cast<const char*>(fund);
+            }
+            i = (bis - puffer.constData()) - 1;
         }
     }
     // A last line without CR is a line too.
     if (zeileBegonnen && fertig < zeilen)
-        inhalt.Bytes += "\r\n";
+        zeileBeenden();
     return inhalt;
 }
 
@@ -176,6 +203,34 @@ QString LesefehlerGrund(const Dateiinhalt& inhalt)
         break;
     }
     return {};
+}
+
+}  // namespace quivora
+
+namespace quivora {
+
+QString Lesefehlertext(const Dateiinhalt& inhalt)
+{
+    int nummer = 0;
+    switch (inhalt.Status) {
+    case Lesestatus::Gelesen:
+        return {};
+    case Lesestatus::Fehlt:
+        nummer = inhalt.Systemfehler == ENOENT || inhalt.Systemfehler == 0 ? 2
+                                                                           : EinAusgabeNummer(inhalt.Systemfehler, QFileDevice::OpenError);
+        break;
+    case Lesestatus::KeineDatei:
+        nummer = 5;
+        break;
+    case Lesestatus::Unlesbar:
+        nummer = EinAusgabeNummer(inhalt.Systemfehler, QFileDevice::ReadError);
+        break;
+    case Lesestatus::ZuGross:
+        nummer = 101;
+        break;
+    }
+    const QString grund = LesefehlerGrund(inhalt);
+    return grund.isEmpty() ? EinAusgabeFehlerText(nummer) : EinAusgabeFehlerText(nummer) + u' ' + grund;
 }
 
 }  // namespace quivora

@@ -18,6 +18,10 @@ struct Dateiinhalt {
     Lesestatus Status = Lesestatus::Fehlt;
     QByteArray Bytes;
     int Systemfehler = 0;  // errno of the failing call, 0 when none
+    // Set by ZeilenLesen only: lines that were cut to the line length, and whether the
+    // file holds more text (not just line ends) after the lines taken.
+    int GekuerzteZeilen = 0;
+    bool WeitererText = false;
     bool Ok() const { return Status == Lesestatus::Gelesen; }
 };
 
@@ -50,15 +54,27 @@ private:
 // and a device cannot flood memory.
 Dateiinhalt DateiLesen(const QString& pfad, qint64 grenze);
 
+// How ZeilenLesen splits lines: always at CR (one LF right after it belongs to the line
+// end); with LfAuchAllein also at an LF on its own, for files edited on other systems.
+struct Zeilenenden {
+    bool LfAuchAllein = false;
+};
+
 // Reads the first `zeilen` lines of the regular file pfad as the program splits lines
-// (a line ends at CR, one LF right after it belongs to the line end, byte 26 ends the
-// file), each cut to `zeilenlaenge` bytes, and returns them each followed by CR LF.
-// It looks at no more than grenze bytes of the file: lines beyond them are missing.
-// Memory stays within zeilen * (zeilenlaenge + 2) bytes whatever the file holds.
-Dateiinhalt ZeilenLesen(const QString& pfad, int zeilen, qsizetype zeilenlaenge, qint64 grenze);
+// (see Zeilenenden; byte 26 ends the file), each cut to `zeilenlaenge` bytes, and
+// returns them each followed by CR LF, with the count of cut lines and whether more text
+// follows. It looks at no more than grenze bytes of the file: lines beyond them are
+// missing. Memory stays within zeilen * (zeilenlaenge + 2) bytes whatever the file holds.
+Dateiinhalt ZeilenLesen(const QString& pfad, int zeilen, qsizetype zeilenlaenge, qint64 grenze,
+                        Zeilenenden enden = {});
 
 // The second line of a message about a file that could not be read, saying why in
 // plain words; empty when the file is simply not there.
 QString LesefehlerGrund(const Dateiinhalt& inhalt);
+
+// A file that could not be read in the words every tool uses: the standard German text
+// of the input/output error (as for a failed save, "Datei nicht gefunden.",
+// "Dateizugriff verweigert." …), followed by LesefehlerGrund where it says more.
+QString Lesefehlertext(const Dateiinhalt& inhalt);
 
 }  // namespace quivora

@@ -1,5 +1,8 @@
 #include "dateien/Dateispeicher.h"
 
+#include "dateien/Schreibhilfen.h"
+#include "dateien/Sicherungskopie.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -25,8 +28,20 @@ QString ZweiteZeile(const QString& datei, const QString& grund)
     return QStringLiteral("Die Datei „%1“ wurde nicht gespeichert, weil %2.").arg(datei, grund);
 }
 
-// The reason for errno in plain words, as a clause after "weil"; imOrdner tells whether
-// the fault came from creating a file in the folder rather than from the file itself.
+// True for the numbers that have a standard text of their own (not "I/O-Fehler n.").
+bool HatEigenenText(int nummer) { return !EinAusgabeFehlerText(nummer).startsWith(QStringLiteral("I/O-Fehler")); }
+
+mode_t Umask()
+{
+    const mode_t maske = ::umask(0);
+    ::umask(maske);
+    return maske;
+}
+
+}  // namespace
+
+namespace schreiben {
+
 QString Grund(int systemfehler, bool imOrdner)
 {
     switch (systemfehler) {
@@ -62,38 +77,24 @@ QString Grund(int systemfehler, bool imOrdner)
     }
 }
 
-[[noreturn]] void Scheitern(const QString& pfad, int systemfehler, bool imOrdner, bool nichtAngelegt,
-                            QFileDevice::FileError art = QFileDevice::WriteError)
+[[noreturn]] void Scheitern(const QString& pfad, int systemfehler, bool imOrdner, bool nichtAngelegt)
 {
-    throw SpeicherFehler(EinAusgabeNummer(systemfehler, art), pfad, Grund(systemfehler, imOrdner), nichtAngelegt);
+    throw SpeicherFehler(EinAusgabeNummer(systemfehler, QFileDevice::WriteError), pfad, Grund(systemfehler, imOrdner), nichtAngelegt);
 }
 
-// Closes a descriptor once; the error of close() is the caller's to check where it matters.
-class Deskriptor {
-public:
-    explicit Deskriptor(int fd = -1) : fd_(fd) {}
-    Deskriptor(const Deskriptor&) = delete;
-    Deskriptor& operator=(const Deskriptor&) = delete;
-    ~Deskriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int Fd() const { return fd_; }
-    // Closes now: 0, or the errno of close().
-    int Schliessen()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0 ? 0 : errno;
-    }
+Deskriptor::~Deskriptor()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
 
-private:
-    int fd_;
-};
+int Deskriptor::Schliessen()
+{
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0 ? 0 : errno;
+}
 
-// Writes all of daten through weg: 0, or the errno of the failing write (EIO when a
-// write reports no progress without an error).
 int AllesSchreiben(const Schreibweg& weg, int fd, QByteArrayView daten)
 {
     for (qsizetype geschrieben = 0; geschrieben < daten.size();) {
@@ -108,7 +109,6 @@ int AllesSchreiben(const Schreibweg& weg, int fd, QByteArrayView daten)
     return 0;
 }
 
-// Syncs through weg: 0, or its errno. A file system that cannot sync (EINVAL) counts as synced.
 int Synchron(const Schreibweg& weg, int fd)
 {
     errno = 0;
@@ -118,70 +118,30 @@ int Synchron(const Schreibweg& weg, int fd)
     return fehler == EINVAL ? 0 : fehler;
 }
 
-QByteArray AltenInhaltLesen(int fd)
-{
-    QByteArray alt;
-    char puffer[65536];
-    for (off_t stelle = 0;;) {
-        const ssize_t n = ::pread(fd, puffer, sizeof puffer, stelle);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return alt;
-        alt.append(puffer, n);
-        stelle += n;
-    }
-}
+}  // namespace schreiben
 
-// Writes the file in place, for a folder in which no new file may be created. The room
-// for a longer file is reserved first, so that a full disk fails before a byte changes;
-// if writing fails later all the same, the old bytes are written back.
-void AnOrtSchreiben(const QString& pfad, const QByteArray& name, QByteArrayView inhalt, const Schreibweg& weg)
-{
-    Deskriptor datei(::open(name.constData(), O_RDWR | O_CLOEXEC));
-    if (datei.Fd() < 0)
-        Scheitern(pfad, errno, false, true);
-    const QByteArray alt = AltenInhaltLesen(datei.Fd());
-    if (inhalt.size() > alt.size()) {
-        const int fehler = ::fallocate(datei.Fd(), FALLOC_FL_KEEP_SIZE, static_cast<off_t>(alt.size()),
-                                       static_cast<off_t>(inhalt.size() - alt.size()));
-        if (fehler != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
-            Scheitern(pfad, errno, false, false);
-    }
-    int fehler = ::lseek(datei.Fd(), 0, SEEK_SET) == 0 ? AllesSchreiben(weg, datei.Fd(), inhalt) : errno;
-    if (fehler == 0 && ::ftruncate(datei.Fd(), static_cast<off_t>(inhalt.size())) != 0)
-        fehler = errno;
-    if (fehler == 0)
-        fehler = Synchron(weg, datei.Fd());
-    if (fehler != 0) {
-        // Back to the old bytes, through the system's own calls.
-        const Schreibweg system = SystemSchreibweg();
-        // Best effort: the failure reported is the first one, whether or not this succeeds.
-        const bool zurueck = ::lseek(datei.Fd(), 0, SEEK_SET) == 0 && AllesSchreiben(system, datei.Fd(), alt) == 0 &&
-                             ::ftruncate(datei.Fd(), static_cast<off_t>(alt.size())) == 0;
-        if (zurueck)
-            (void)::fsync(datei.Fd());
-        Scheitern(pfad, fehler, false, false);
-    }
-    if (const int schliessen = datei.Schliessen(); schliessen != 0)
-        Scheitern(pfad, schliessen, false, false);
-}
-
-mode_t Umask()
-{
-    const mode_t maske = ::umask(0);
-    ::umask(maske);
-    return maske;
-}
-
-}  // namespace
+using namespace schreiben;
 
 SpeicherFehler::SpeicherFehler(int nummer, const QString& datei, const QString& grund, bool nichtAngelegt)
-    : EinAusgabeFehler(nummer, EinAusgabeFehlerText(nummer) + u'\n' + ZweiteZeile(datei, grund)),
+    : SpeicherFehler(nummer, EinAusgabeFehlerText(nummer), datei, grund, nichtAngelegt)
+{
+}
+
+SpeicherFehler::SpeicherFehler(int nummer, const QString& ersteZeile, const QString& datei, const QString& grund,
+                               bool nichtAngelegt)
+    : EinAusgabeFehler(nummer, ersteZeile + u'\n' + ZweiteZeile(datei, grund)),
       datei_(datei),
       grund_(grund),
       nichtAngelegt_(nichtAngelegt)
 {
+}
+
+SpeicherFehler SpeicherFehler::MitNummer(int nummer) const
+{
+    QString ersteZeile = EinAusgabeFehlerText(nummer);
+    if (HatEigenenText(Nummer()) && !HatEigenenText(nummer))
+        ersteZeile = ersteZeile.chopped(1) + QStringLiteral(": ") + EinAusgabeFehlerText(Nummer());
+    return {nummer, ersteZeile, datei_, grund_, nichtAngelegt_};
 }
 
 Schreibweg SystemSchreibweg()
@@ -200,7 +160,7 @@ void DateiSpeichern(const QString& pfad, QByteArrayView inhalt, const Schreibweg
         throw SpeicherFehler(3, pfad, QString(), true);
     // A link is followed: the file it names is replaced, the link stays.
     const QFileInfo info(pfad);
-    const QString ziel = info.isSymLink() && info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    const QString ziel = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
     const QByteArray name = QFile::encodeName(ziel);
 
     struct stat alt {};
@@ -215,18 +175,39 @@ void DateiSpeichern(const QString& pfad, QByteArrayView inhalt, const Schreibweg
     if (vorhanden && ::access(name.constData(), W_OK) != 0 && (errno == EACCES || errno == EPERM))
         throw SpeicherFehler(5, pfad, Grund(EACCES, false), true);
 
-    QByteArray vorlage = QFile::encodeName(QFileInfo(ziel).absolutePath() + QStringLiteral("/.") + QFileInfo(ziel).fileName() +
-                                           QStringLiteral(".XXXXXX"));
-    Deskriptor neu(::mkostemp(vorlage.data(), O_CLOEXEC));
+    // What a killed save left beside the file goes first: an interrupted in-place save
+    // gets its old content back, and own temporary files that nobody holds are removed.
+    VerwaisteDateienEntfernen(ziel);
+    const bool root = ::geteuid() == 0;
+    // A new file under the name would break the other names of a hard-linked file, and
+    // would belong to the saver instead of the file's owner (only root may give a file
+    // away): such a file is written in place, which keeps all of that.
+    const auto anOrt = [&] {
+        Deskriptor datei(::open(name.constData(), O_RDWR | O_CLOEXEC));
+        if (datei.Fd() < 0)
+            Scheitern(pfad, errno, false, true);
+        AnOrtSchreiben(pfad, name, datei.Fd(), inhalt, weg);
+        if (const int fehler = datei.Schliessen(); fehler != 0)
+            Scheitern(pfad, fehler, false, false);
+    };
+    if (vorhanden && (alt.st_nlink > 1 || (!root && alt.st_uid != ::geteuid()))) {
+        anOrt();
+        return;
+    }
+
+    QByteArray vorlage = TemporaereVorlage(QFileInfo(ziel).absolutePath(), ziel);
+    Deskriptor neu(TemporaereDateiAnlegen(vorlage));
     if (neu.Fd() < 0) {
         const int fehler = errno;
-        if (vorhanden && S_ISREG(alt.st_mode) && fehler != ENOENT && fehler != ENOTDIR &&
-            ::access(name.constData(), W_OK) == 0) {
-            AnOrtSchreiben(pfad, name, inhalt, weg);
+        if (vorhanden && fehler != ENOENT && fehler != ENOTDIR && ::access(name.constData(), W_OK) == 0) {
+            anOrt();
             return;
         }
         Scheitern(pfad, fehler, true, true);
     }
+    // The lock lives with a second descriptor until the rename is done, so that closing
+    // the first one (which reports late write errors) does not leave the file unheld.
+    const Deskriptor halter(::dup(neu.Fd()));
     // From here on the new file is removed again on every failure.
     const auto verwerfen = [&](int fehler) {
         ::unlink(vorlage.constData());
@@ -235,10 +216,18 @@ void DateiSpeichern(const QString& pfad, QByteArrayView inhalt, const Schreibweg
     const mode_t rechte = vorhanden ? (alt.st_mode & 07777) : (0666 & ~Umask());
     if (::fchmod(neu.Fd(), rechte) != 0)
         verwerfen(errno);
-    if (vorhanden && (alt.st_uid != ::geteuid() || alt.st_gid != ::getegid()))
-        // Only root may give a file away; everyone else keeps their own owner and group.
-        if (::fchown(neu.Fd(), alt.st_uid, alt.st_gid) != 0 && errno != EPERM)
-            verwerfen(errno);
+    if (vorhanden && (alt.st_uid != ::geteuid() || alt.st_gid != ::getegid())) {
+        // The group of a shared file: a member may hand the new file to it; where that is
+        // refused, the file is written in place and keeps its group so.
+        if (::fchown(neu.Fd(), alt.st_uid, alt.st_gid) != 0) {
+            if (errno != EPERM)
+                verwerfen(errno);
+            ::unlink(vorlage.constData());
+            neu.Schliessen();
+            anOrt();
+            return;
+        }
+    }
     if (const int fehler = AllesSchreiben(weg, neu.Fd(), inhalt); fehler != 0)
         verwerfen(fehler);
     if (const int fehler = Synchron(weg, neu.Fd()); fehler != 0)

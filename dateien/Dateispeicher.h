@@ -22,9 +22,13 @@ public:
     // True when the file could not even be created: nothing was written anywhere.
     bool NichtAngelegt() const { return nichtAngelegt_; }
     // The same fault under another error number, for a caller with its own number for it.
-    SpeicherFehler MitNummer(int nummer) const { return {nummer, datei_, grund_, nichtAngelegt_}; }
+    // The first line keeps the standard German text of the fault, so that every tool
+    // names a cause in the same words: "I/O-Fehler 105: Dateizugriff verweigert."
+    SpeicherFehler MitNummer(int nummer) const;
 
 private:
+    SpeicherFehler(int nummer, const QString& ersteZeile, const QString& datei, const QString& grund,
+                   bool nichtAngelegt);
     QString datei_;
     QString grund_;
     bool nichtAngelegt_;

@@ -88,8 +88,16 @@ void Bestenliste::anzeigen1Click()
 
 void Bestenliste::speichern1Click()
 {
-    BestenlisteSpeichern(Dateipfad(), form_.Gewinnerliste.Items);
+    const int fremde = BestenlisteAbgleichenUndSpeichern(Dateipfad(), form_.Gewinnerliste.Items, gespeichert_);
+    gespeichert_ = form_.Gewinnerliste.Items.mid(0, kGespeichertePlaetze);
     ungespeichert_ = false;
+    if (fremde > 0)
+        dialoge_.Information(
+            (fremde == 1 ? QStringLiteral("Ein anderes Programmfenster hat inzwischen 1 Eintrag in der Bestenliste "
+                                          "gespeichert. Er ist jetzt auch in dieser Liste und mit ihr gespeichert.")
+                         : QStringLiteral("Ein anderes Programmfenster hat inzwischen %1 Einträge in der Bestenliste "
+                                          "gespeichert. Sie sind jetzt auch in dieser Liste und mit ihr gespeichert.")
+                               .arg(fremde)));
 }
 
 void Bestenliste::laden1Click()
@@ -98,8 +106,13 @@ void Bestenliste::laden1Click()
     // back. Without a readable file the load changes nothing, so there is nothing to ask.
     if (QFileInfo(Dateipfad()).isReadable() && !VerwerfenBestaetigen(true))
         return;
-    if (BestenlisteLaden(Dateipfad(), form_.Gewinnerliste.Items))
-        ungespeichert_ = false;
+    Ladebericht bericht;
+    if (!BestenlisteLaden(Dateipfad(), form_.Gewinnerliste.Items, &bericht))
+        return;
+    ungespeichert_ = false;
+    gespeichert_ = form_.Gewinnerliste.Items.mid(0, kGespeichertePlaetze);
+    if (const QString text = LadeberichtText(Dateipfad(), bericht); !text.isEmpty())
+        dialoge_.Information(text);
 }
 
 void Bestenliste::StartfolgeLaden()

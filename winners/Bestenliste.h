@@ -26,9 +26,11 @@ public:
     void GewinnerEintragen();
     void GewinnerlisteClick();
     void anzeigen1Click();
-    // Throws EinAusgabeFehler when the file cannot be written; the old file stays.
+    // Takes over what another program window saved to the list file in the meantime
+    // (and says so), then writes the file. Throws EinAusgabeFehler when the file cannot
+    // be written; the old file stays.
     void speichern1Click();
-    // Silent when the file cannot be read.
+    // Silent when the file cannot be read; says which lines it could not take over.
     void laden1Click();
 
     // The load of every start sequence in winners-list mode (switch B). When it would
@@ -58,6 +60,9 @@ private:
     Dialoge& dialoge_;
     Spiel& spiel_;
     bool ungespeichert_ = false;
+    // Places 0 to 15 of the list file as this window last loaded or saved it; empty
+    // while it has not. What the file holds beyond it, another window saved.
+    QStringList gespeichert_;
 };
 
 }  // namespace quivora

@@ -112,7 +112,7 @@ const Aufrufer kAufrufer[] = {
     {.name = "Designer",
      .speichern = DesignerSpeichern,
      .nummerNichtAngelegt = 105,
-     .ersteZeileNichtAngelegt = "I/O-Fehler 105."},
+     .ersteZeileNichtAngelegt = "I/O-Fehler 105: "},
 };
 
 // What stands under the file's name before the save.
@@ -395,10 +395,13 @@ TEST_P(Speicherfehler, AlteDateiBleibtKeinRestUndEineMeldungMitDemNamen)
                                         ? QStringLiteral("Es ist kein Dateiname angegeben.")
                                         : QStringLiteral("Die Datei „%1“ wurde nicht gespeichert, weil %2.")
                                               .arg(pfad, QString::fromUtf8(art.grund));
-        const char* ersteZeile = eigeneNummer ? aufrufer.ersteZeileNichtAngelegt : art.ersteZeile;
+        // Under its own number a caller still names the cause in the standard words.
+        const QString ersteZeile = eigeneNummer ? QString::fromUtf8(aufrufer.ersteZeileNichtAngelegt) +
+                                                      QString::fromUtf8(art.ersteZeile)
+                                                : QString::fromUtf8(art.ersteZeile);
         erwartet = QStringLiteral("Nummer %1, Fehler: %2\n%3")
                        .arg(eigeneNummer ? aufrufer.nummerNichtAngelegt : art.nummer)
-                       .arg(QString::fromUtf8(ersteZeile), zweiteZeile);
+                       .arg(ersteZeile, zweiteZeile);
     }
     if (art.echterDatentraeger)
         erwartet += QStringLiteral("; mit Platz ") + kGespeichert;

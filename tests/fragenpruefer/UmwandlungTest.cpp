@@ -111,17 +111,19 @@ TEST_F(Fragenpruefer, TabelleDieKeineOderEineZuGrosseDateiIstWirdNichtGelesen)
         QString datei;
         QString grund;
     } faelle[] = {
-        {riesig, QStringLiteral("Die Datei ist zu groß.")},
-        {rohr, QStringLiteral("keine gewöhnliche Datei")},
-        {ordner, QStringLiteral("keine gewöhnliche Datei")},
+        {riesig, QStringLiteral("Kapazität der Diskette/Festplatte erschöpft. Die Datei ist zu groß.")},
+        {rohr, QStringLiteral("Dateizugriff verweigert. Unter diesem Namen steht keine gewöhnliche Datei")},
+        {ordner, QStringLiteral("Dateizugriff verweigert. Unter diesem Namen steht keine gewöhnliche Datei")},
+        // The same standard texts as a failed save gives, and no usage text: the call was right.
+        {ordner_.filePath(QStringLiteral("fehlt.csv")), QStringLiteral("lässt sich nicht lesen: Datei nicht gefunden.")},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.datei.toStdString());
         const Lauf lauf = Starten({f.datei});
         EXPECT_EQ(lauf.Rueckgabe, 2);
-        EXPECT_TRUE(lauf.Fehlerausgabe.contains(QStringLiteral("lässt sich nicht lesen. ")))
-            << lauf.Fehlerausgabe.toStdString();
+        EXPECT_TRUE(lauf.Fehlerausgabe.contains(QStringLiteral("lässt sich nicht lesen: "))) << lauf.Fehlerausgabe.toStdString();
         EXPECT_TRUE(lauf.Fehlerausgabe.contains(f.grund)) << lauf.Fehlerausgabe.toStdString();
+        EXPECT_FALSE(lauf.Fehlerausgabe.contains(QStringLiteral("Aufruf:"))) << lauf.Fehlerausgabe.toStdString();
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <grp.h>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -19,6 +20,7 @@ namespace quivora::test {
 
 struct Kindrechte {
     bool AlsNiemand = false;     // only takes effect when the test runs as root
+    gid_t AuchInGruppe = 0;      // > 0: nobody is also a member of this group
     qint64 MehrAdressraumMB = 0;  // > 0: the address space may grow by at most this much
 };
 
@@ -62,7 +64,9 @@ inline QString ImKindprozess(const std::function<QString()>& schritt, Kindrechte
         ::close(rohr[0]);
         if (rechte.AlsNiemand && ::geteuid() == 0) {
             const passwd* niemand = ::getpwnam("nobody");
-            if (!niemand || ::setgid(niemand->pw_gid) != 0 || ::setuid(niemand->pw_uid) != 0)
+            const gid_t gruppen[] = {rechte.AuchInGruppe};
+            if (!niemand || ::setgroups(rechte.AuchInGruppe > 0 ? 1 : 0, gruppen) != 0 ||
+                ::setgid(niemand->pw_gid) != 0 || ::setuid(niemand->pw_uid) != 0)
                 ::_exit(3);
         }
         if (rechte.MehrAdressraumMB > 0) {

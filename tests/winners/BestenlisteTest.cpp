@@ -5,9 +5,11 @@
 #include "game/Programmorte.h"
 #include "questions/Win1252.h"
 #include "winners/Bestenliste.h"
+#include "winners/Bestenlistendatei.h"
 #include "winners/Rangliste.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -448,6 +450,97 @@ TEST(Bestenliste, MisslungenesSpeichernVorDemVerwerfenBehaeltDieEintraege)
     EXPECT_EQ(e.u.dialoge.Texte()[1].section(u'\n', 0, 0), QStringLiteral("Ungültiger Dateiname."));
     EXPECT_TRUE(e.liste.UngespeicherteEintraege());
     EXPECT_EQ(RangSchluessel(e.Plaetze()[0]), 100);
+}
+
+
+// Two game windows with the same configuration folder: each saves its own winner, and
+// the list file ends up with both, ranked, whatever the order of the saves.
+TEST(Bestenliste, ZweiFensterVerlierenKeinenGewinner)
+{
+    Umgebung erstes({QStringLiteral("/B")});
+    Umgebung zweites({QStringLiteral("/B")});
+    zweites.u.spiel.Anbindung.WindowsVerzeichnis = [&erstes] { return erstes.ordner.path(); };
+    erstes.u.spiel.FormActivate();
+    zweites.u.spiel.FormActivate();
+
+    NameEintragen(erstes, QStringLiteral("Anna"));  // 100 €
+    zweites.Spielen(2);                              // 200 €
+    zweites.liste.Button_nochmalClick();
+    zweites.u.form.NamenEingabe.Caption = QStringLiteral("Ben");
+    zweites.liste.Button_nochmalClick();
+    erstes.liste.speichern1Click();
+    EXPECT_TRUE(erstes.u.dialoge.Protokoll.empty());
+    zweites.liste.speichern1Click();
+
+    const QStringList erwartet = {QStringLiteral("    200 €             Ben: Erdkunde"),
+                                  QStringLiteral("    100 €            Anna: Erdkunde")};
+    QStringList gespeichert = BestenlistePlatzhalter();
+    ASSERT_TRUE(BestenlisteLaden(erstes.Datei(), gespeichert));
+    EXPECT_EQ(gespeichert.mid(0, 2), erwartet);
+    EXPECT_EQ(RangSchluessel(gespeichert[2]), 0);
+    // The window that took over the other's entry shows it and says so.
+    EXPECT_EQ(zweites.Plaetze().mid(0, 2), erwartet);
+    ASSERT_EQ(zweites.u.dialoge.Protokoll.size(), 1u);
+    EXPECT_EQ(zweites.u.dialoge.Protokoll[0].Art, QStringLiteral("Information"));
+    EXPECT_TRUE(zweites.u.dialoge.Texte()[0].contains(QStringLiteral("1 Eintrag"))) << zweites.u.dialoge.Texte()[0].toStdString();
+
+    // The first window saves again: Ben, whom it never saw, stays, and nobody is doubled.
+    NameEintragen(erstes, QStringLiteral("Carla"));
+    erstes.liste.speichern1Click();
+    ASSERT_TRUE(BestenlisteLaden(erstes.Datei(), gespeichert));
+    EXPECT_EQ(gespeichert.mid(0, 3), (QStringList{erwartet[0], erwartet[1], QStringLiteral("    100 €           Carla: Erdkunde")}));
+    EXPECT_EQ(RangSchluessel(gespeichert[3]), 0);
+    // Saving again without news changes nothing and says nothing.
+    zweites.u.dialoge.Protokoll.clear();
+    zweites.u.spiel.FormActivate();
+    zweites.liste.speichern1Click();
+    EXPECT_TRUE(zweites.u.dialoge.Protokoll.empty());
+    QStringList nochmal = BestenlistePlatzhalter();
+    ASSERT_TRUE(BestenlisteLaden(erstes.Datei(), nochmal));
+    EXPECT_EQ(nochmal.mid(0, 16), gespeichert.mid(0, 16));
+    // No lock is left behind.
+    EXPECT_EQ(QDir(erstes.ordner.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("fragen.txt"), kBestenlistenDatei}));
+}
+
+// A hand-edited list with more than 16 lines or overlong lines: what the list cannot
+// hold is named when the list is loaded, since the next save leaves it out.
+TEST(Bestenliste, LadenSagtWelcheZeilenNichtUebernommenWurden)
+{
+    QByteArray sechzehn;
+    for (int i = 0; i < 16; ++i)
+        sechzehn += "    " + QByteArray::number(900 - i) + " \x80 Spieler: X\r\n";
+    const struct {
+        const char* name;
+        QByteArray datei;
+        QStringList teile;  // parts of the message; none: no message
+    } faelle[] = {
+        {"sauber", sechzehn, {}},
+        {"Leerzeilen am Ende", sechzehn + "\r\n\n\r\n", {}},
+        {"17. Zeile", sechzehn + "    100 \x80 Siebzehn: X\r\n", {QStringLiteral("nach der 16. Zeile")}},
+        {"überlange Zeile", QByteArray(2000, 'x') + "\r\n" + sechzehn.mid(sechzehn.indexOf('\n') + 1),
+         {QStringLiteral("1 Zeile"), QStringLiteral("1024")}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Umgebung e({QStringLiteral("/B")});
+        QFile datei(e.Datei());
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(f.datei);
+        datei.close();
+        e.liste.laden1Click();
+        EXPECT_EQ(RangSchluessel(e.Plaetze()[1]), 899);
+        if (f.teile.isEmpty()) {
+            EXPECT_TRUE(e.u.dialoge.Protokoll.empty());
+            continue;
+        }
+        ASSERT_EQ(e.u.dialoge.Protokoll.size(), 1u);
+        EXPECT_EQ(e.u.dialoge.Protokoll[0].Art, QStringLiteral("Information"));
+        const QString text = e.u.dialoge.Texte()[0];
+        EXPECT_TRUE(text.contains(e.Datei())) << text.toStdString();
+        for (const QString& teil : f.teile)
+            EXPECT_TRUE(text.contains(teil)) << text.toStdString();
+    }
 }
 
 }  // namespace

@@ -71,7 +71,13 @@ TEST(Bestenlistendatei, LiestDieErstenSechzehnZeilenUndLaesstPlatz16)
     QStringList kurz = BestenlistePlatzhalter().mid(0, 16);
     kurz[0] = QStringLiteral("  32000 € Anna: X");
     kurz[1] = QString();
-    kurz[2] = QStringLiteral("frei\ntext");
+    kurz[2] = QStringLiteral("frei");
+    kurz[3] = QStringLiteral("text");
+    QByteArray nurLf = sechzehnBytes;
+    nurLf.replace("\r\n", "\n");
+    QByteArray gemischt;
+    for (int i = 0; i < 16; ++i)
+        gemischt += "Zeile " + QByteArray::number(i) + (i % 2 ? " \x80\r\n" : " \x80\n");
 
     const Fall faelle[] = {
         {"genau 16 Zeilen", sechzehnBytes, sechzehn},
@@ -80,6 +86,10 @@ TEST(Bestenlistendatei, LiestDieErstenSechzehnZeilenUndLaesstPlatz16)
         {"kurze Datei: fehlende Plaetze bekommen ihren Platzhalter",
          "  32000 \x80 Anna: X\r\n\r\nfrei\ntext\r\n", kurz},
         {"Strg-Z beendet die Datei", "  32000 \x80 Anna: X\r\n\r\nfrei\ntext\r\n\x1a" "Zeile\r\n", kurz},
+        // Lists edited on other systems: an LF alone ends a line as CR LF does.
+        {"nur LF", nurLf, sechzehn},
+        {"LF und CR LF gemischt", gemischt, sechzehn},
+        {"nur CR", QByteArray(sechzehnBytes).replace("\r\n", "\r"), sechzehn},
         {"leere Datei", QByteArray(), BestenlistePlatzhalter().mid(0, 16)},
     };
     for (const auto& f : faelle) {
@@ -88,6 +98,13 @@ TEST(Bestenlistendatei, LiestDieErstenSechzehnZeilenUndLaesstPlatz16)
         ASSERT_EQ(plaetze.size(), 17);
         EXPECT_EQ(plaetze.mid(0, 16), f.erwartet);
         EXPECT_EQ(plaetze[16], vorher[16]);
+        // The file on disk is read the same way.
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(kBestenlistenDatei);
+        Schreiben(pfad, f.bytes);
+        QStringList geladen = vorher;
+        ASSERT_TRUE(BestenlisteLaden(pfad, geladen));
+        EXPECT_EQ(geladen, plaetze);
     }
     // A list that is not whole yet is filled up to 17 places.
     EXPECT_EQ(BestenlisteLesen(sechzehnBytes, {}).size(), 17);
@@ -134,16 +151,16 @@ TEST_F(Dateiordner, LadenOhneLesbareDateiAendertNichts)
     }
 }
 
-TEST_F(Dateiordner, SpeichernErsetztDieAlteDateiAlsGanzes)
+TEST_F(Dateiordner, SpeichernErreichtAuchDenZweitenNamenDerDatei)
 {
-    // A second name for the old file keeps the old bytes: the new list went into a new
-    // file that replaced the old one, the old file was never written over.
+    // A list file with a second name (a hard link): both names show the new list, the
+    // link is not broken by a new file under one of them.
     Schreiben(Pfad(), "alte Liste\r\n");
     const QString zweiterName = Pfad(QStringLiteral("zweiter-name"));
     ASSERT_EQ(::link(QFile::encodeName(Pfad()).constData(), QFile::encodeName(zweiterName).constData()), 0);
     BestenlisteSpeichern(Pfad(), BeispielListe());
     EXPECT_EQ(Lesen(Pfad()), BestenlisteSchreiben(BeispielListe()));
-    EXPECT_EQ(Lesen(zweiterName), QByteArray("alte Liste\r\n"));
+    EXPECT_EQ(Lesen(zweiterName), BestenlisteSchreiben(BeispielListe()));
 }
 
 // How a failed save of the list is reported and what it leaves: tests/designer/SpeicherfehlerTest.cpp.

@@ -212,9 +212,11 @@ int main(int argc, char* argv[])
     const Dateiinhalt eingabe = DateiLesen(aufruf.Datei, kFragendateiGrenze);
     const bool csvName = aufruf.Datei.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
     if (!eingabe.Ok() && csvName) {
-        const QString grund = LesefehlerGrund(eingabe);
-        return Aufruffehler(QStringLiteral("die Tabelle %1 lässt sich nicht lesen.").arg(aufruf.Datei)
-                            + (grund.isEmpty() ? QString() : u' ' + grund));
+        // A fault of the file, not of the call: its reason, without the usage text.
+        Ausgeben(stderr, QStringLiteral("fragenpruefer: die Tabelle %1 lässt sich nicht lesen: %2\n")
+                             .arg(aufruf.Datei, Lesefehlertext(eingabe))
+                             .toUtf8());
+        return kAufruffehler;
     }
     const bool tabelle = eingabe.Ok() && (csvName || IstTabelle(eingabe.Bytes));
     if (eingabe.Ok() && !tabelle && !WieFragendatei(eingabe.Bytes)) {
