@@ -95,10 +95,25 @@ bool Tastenwiederholungssperre::eventFilter(QObject* objekt, QEvent* ereignis)
         gehalten_.clear();
         return false;
     }
+    if (art == QEvent::Hide) {
+        // A window that closes while a key pressed in it is down never sees the release.
+        if (const auto* w = qobject_cast<QWidget*>(objekt); w && w->isWindow()) {
+            for (auto it = gedruecktIn_.begin(); it != gedruecktIn_.end();) {
+                if (it.value() == w) {
+                    gehalten_.remove(it.key());
+                    it = gedruecktIn_.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        }
+        return false;
+    }
     if (art == QEvent::KeyRelease) {
         const auto* taste = static_cast<QKeyEvent*>(ereignis);
         if (!taste->isAutoRepeat()) {
             gehalten_.remove(Tastenkennung(*taste));
+            gedruecktIn_.remove(Tastenkennung(*taste));
             losgelassen_.insert(Tastenkennung(*taste), taste->timestamp());
         }
         return false;
@@ -106,9 +121,12 @@ bool Tastenwiederholungssperre::eventFilter(QObject* objekt, QEvent* ereignis)
     if (art != QEvent::KeyPress && art != QEvent::ShortcutOverride)
         return false;
     const auto* taste = static_cast<QKeyEvent*>(ereignis);
-    if (!Wiederholung(*taste))
-        return false;
     const auto* w = qobject_cast<QWidget*>(objekt);
+    if (!Wiederholung(*taste)) {
+        if (w)
+            gedruecktIn_.insert(Tastenkennung(*taste), w->window());
+        return false;
+    }
     if (!Betrifft(w))
         return false;
     const bool eingabe = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;

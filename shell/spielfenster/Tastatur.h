@@ -39,7 +39,9 @@ private:
 // detectable repeat sends), reaches neither the game window nor a box standing over it.
 // So one held Enter presses one button once, and a box that a key opened does not take
 // that key's repeats as its answer. In a text field only Enter is held back; other keys
-// repeat as usual while a name is typed.
+// repeat as usual while a name is typed. A key pressed in a window that then closes is
+// forgotten with that window: its release goes to a window that no longer exists, and
+// the next press of it is a new one.
 class Tastenwiederholungssperre : public QObject {
 public:
     explicit Tastenwiederholungssperre(QWidget* fenster);
@@ -57,6 +59,7 @@ private:
     QPointer<QWidget> fenster_;
     QHash<quint32, quint64> gehalten_;     // key -> time of the press that acted
     QHash<quint32, quint64> losgelassen_;  // key -> time of its last release
+    QHash<quint32, const QObject*> gedruecktIn_;  // key -> the window its press went to
 };
 
 // The key code that the handlers know (the Windows virtual key), 0 for keys they never see.
