@@ -239,6 +239,29 @@ Schreibweg AbgebrochenBei(qint64 bytes, int syncs, qint64 nachLaenge = -1)
 }
 
 // The hidden files ".fragen.txt.XXXXXX" in the folder and in the folder for temporary files.
+// A temporary folder of the test's own for the copies that a save into a write-protected
+// folder keeps there: tests running at the same time share the system's, so a copy
+// another test holds for a moment would look like a left-over of this one.
+class EigenerTempOrdner {
+public:
+    EigenerTempOrdner() : alt_(qgetenv("TMPDIR"))
+    {
+        ::chmod(QFile::encodeName(ordner_.path()).constData(), 01777);  // the saver runs as another user
+        qputenv("TMPDIR", QFile::encodeName(ordner_.path()));
+    }
+    ~EigenerTempOrdner()
+    {
+        if (alt_.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", alt_);
+    }
+
+private:
+    QByteArray alt_;
+    QTemporaryDir ordner_;
+};
+
 QStringList Reste(const QString& ordner)
 {
     QStringList reste;
@@ -254,6 +277,7 @@ QStringList Reste(const QString& ordner)
 // once it has been read.
 TEST(Dateispeicher, AnOrtAbgebrochenLiestSichAlsAlteOderNeueDatei)
 {
+    const EigenerTempOrdner temp;
     const QByteArray alt = Inhalt(30000, 'a');
     const QByteArray neu = Inhalt(16244, 'b');
     struct Fall {
@@ -296,6 +320,7 @@ TEST(Dateispeicher, AnOrtAbgebrochenLiestSichAlsAlteOderNeueDatei)
 // However large the old file, an in-place save does not take it into memory.
 TEST(Dateispeicher, AnOrtHaeltDieAlteDateiNichtImSpeicher)
 {
+    const EigenerTempOrdner temp;
     if (test::UnterAsan())
         GTEST_SKIP() << "the address space cannot be limited under AddressSanitizer";
     QTemporaryDir ordner;
@@ -318,6 +343,7 @@ TEST(Dateispeicher, AnOrtHaeltDieAlteDateiNichtImSpeicher)
 // Files shared between colleagues keep owner, group, rights and every name they have.
 TEST(Dateispeicher, GeteilteDateiBehaeltBesitzerGruppeUndLinks)
 {
+    const EigenerTempOrdner temp;
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to hand files to other users";
     constexpr uid_t kKollege = 54321;
