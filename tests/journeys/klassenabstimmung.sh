@@ -15,11 +15,21 @@ RAUM="${RAUM##*/}"
 klick $FRAGE
 schuss frage
 
-chromium --no-sandbox --disable-gpu --no-first-run --no-default-browser-check --password-store=basic \
+# In a process group of its own: the browser's helper processes go with it, and none
+# still writes into its profile while the work folder is removed.
+setsid chromium --no-sandbox --disable-gpu --no-first-run --no-default-browser-check --password-store=basic \
   --user-data-dir="$ARBEIT/chromium" --window-position=1200,0 --window-size=390,760 \
   --app="http://127.0.0.1:$PORT/$RAUM" >"$ARBEIT/chromium.log" 2>&1 &
 CHROMIUM_PID=$!
-trap 'kill $CHROMIUM_PID 2>/dev/null || true; aufraeumen' EXIT
+chromium_beenden() {
+  kill -- -"$CHROMIUM_PID" 2>/dev/null || true
+  for _ in $(seq 1 50); do
+    kill -0 -- -"$CHROMIUM_PID" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  kill -9 -- -"$CHROMIUM_PID" 2>/dev/null || true
+}
+trap 'chromium_beenden; aufraeumen' EXIT
 HANDY=""
 for _ in $(seq 1 300); do
   HANDY="$(xdotool search --onlyvisible --name 'Quivora – Abstimmung' 2>/dev/null | head -n 1 || true)"
