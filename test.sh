@@ -48,13 +48,22 @@ if [ -f fuzz/CMakeLists.txt ] && [ "${QUIVORA_OHNE_FUZZ:-0}" != 1 ]; then
 fi
 
 # The Debian package as an administrator builds it (dpkg-buildpackage with Debian's
-# flags and hardening, the programs only), then lintian and hardening-check.
+# flags and hardening, the programs only), then lintian and hardening-check. A second
+# build, in another temporary folder and at another time, must give the same bytes.
 if [ "${QUIVORA_OHNE_PAKET:-0}" != 1 ]; then
   echo "== Debian-Paket =="
   rm -rf build-paket
   { ./tools/paket.sh build-paket >/dev/null && bash tests/installation/paket.sh build-paket . >build-paket/pruefung.log 2>&1 \
       && tail -n 1 build-paket/pruefung.log; } \
     || { cat build-paket/pruefung.log 2>/dev/null; echo "Paketbau fehlgeschlagen"; fehler=1; }
+  if [ $fehler = 0 ]; then
+    ./tools/paket.sh build-paket/zweiter-bau >/dev/null || { echo "Zweiter Paketbau fehlgeschlagen"; fehler=1; }
+    for paket in build-paket/*.deb; do
+      cmp "$paket" "build-paket/zweiter-bau/${paket##*/}" \
+        || { echo "Nicht reproduzierbar: ${paket##*/} unterscheidet sich beim zweiten Bau"; fehler=1; }
+    done
+    [ $fehler = 0 ] && echo "Zweiter Bau Byte für Byte gleich"
+  fi
 fi
 
 echo "== Gesamte Testreihe =="
