@@ -35,10 +35,22 @@ inline constexpr int kTextsatzZeilenMax = 3;
 // from the back of a classroom. A font chosen smaller than this is never shrunk.
 inline constexpr int kTextsatzMindestPixel = 11;
 
+// How the widths and heights of rows are found. Genau lays out every row as drawText
+// does. Summiert adds up each character's own width and what each pair of neighbours
+// adds or takes away (kerning), each learnt once per font by laying out that character
+// or pair, and lays out a row only when its sum lies within a pixel of the frame's
+// width or the row holds a character outside the Windows-1252 set or not in the font
+// itself; rows of such characters alone all have the height of the font's lines. For
+// the Latin texts of a question file in the game's own fonts both give the same result.
+// Summiert is for the checker, which sets thousands of texts; the screen keeps Genau
+// for any font a teacher may choose.
+enum class Breitenmessung { Genau, Summiert };
+
 // Sets text (lines end at CR LF, a lone CR or a lone LF) in schrift (sized in pixels;
 // a point size counts at 96 pixels per inch) into a frame of the given size. Rows
 // are measured as QPainter::drawText draws them with Qt::AlignTop.
-Textsatz TextSetzen(const QString& text, const QFont& schrift, QSize rahmen);
+Textsatz TextSetzen(const QString& text, const QFont& schrift, QSize rahmen,
+                    Breitenmessung messung = Breitenmessung::Genau);
 
 // How a question or answer label of the game screen sets its caption: in the label's
 // font, into the label's frame. The game draws its labels so, and the question-file

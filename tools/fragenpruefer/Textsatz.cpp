@@ -29,10 +29,12 @@ const Steuerelement& Label(Textfeld feld)
 
 Satz TextSetzen(const QString& text, Textfeld feld)
 {
-    Steuerelement label = Label(feld);
-    label.Caption = text;
-    const Textsatz satz = ::quivora::Satz(label);
-    const int grundgroesse = QtSchrift(label.Font).pixelSize();
+    // Set as the game's label sets its caption, with the widths added up: a check sets
+    // five texts for each of up to 5000 questions.
+    const Steuerelement& label = Label(feld);
+    const QFont schrift = QtSchrift(label.Font);
+    const Textsatz satz = ::quivora::TextSetzen(text, schrift, Rechteck(label).size(), Breitenmessung::Summiert);
+    const int grundgroesse = schrift.pixelSize();
     Satz ergebnis;
     for (const QString& zeile : satz.Zeilen)
         ergebnis.Zeilen << Getrimmt(zeile);
