@@ -71,20 +71,22 @@ void BM_Pruefen5000_LangeTexte(benchmark::State& state) { Pruefen(state, Datei50
 BENCHMARK(BM_Pruefen5000_LangeTexte)->Unit(benchmark::kMillisecond);
 
 // The width warnings alone, on the loaded table.
-void BM_BreitenHinweise5000_LangeTexte(benchmark::State& state)
+void Breiten(benchmark::State& state, const QByteArray& datei)
 {
-    const Pruefergebnis geladen = PruefenBytes(Datei5000Lang(), QStringLiteral("bench.txt"));
+    const Pruefergebnis geladen = PruefenBytes(datei, QStringLiteral("bench.txt"));
     for (auto _ : state) {
         const QStringList hinweise = BreitenHinweise(geladen.Bestand);
         benchmark::DoNotOptimize(hinweise.size());
     }
 }
+void BM_BreitenHinweise5000(benchmark::State& state) { Breiten(state, Datei5000()); }
+BENCHMARK(BM_BreitenHinweise5000)->Unit(benchmark::kMillisecond);
+void BM_BreitenHinweise5000_LangeTexte(benchmark::State& state) { Breiten(state, Datei5000Lang()); }
 BENCHMARK(BM_BreitenHinweise5000_LangeTexte)->Unit(benchmark::kMillisecond);
 
-// What the check does besides the widths: the file's warnings and the games it carries.
-void BM_UebrigePruefung5000_LangeTexte(benchmark::State& state)
+// What the check does besides the widths: loading, the file's warnings and the games.
+void Uebrige(benchmark::State& state, const QByteArray& datei)
 {
-    const QByteArray& datei = Datei5000Lang();
     const Pruefergebnis geladen = PruefenBytes(datei, QStringLiteral("bench.txt"));
     LadeProtokoll protokoll;
     Fragenbestand bestand = geladen.Bestand;
@@ -100,6 +102,9 @@ void BM_UebrigePruefung5000_LangeTexte(benchmark::State& state)
         benchmark::DoNotOptimize(spiele.HoechstensSpiele);
     }
 }
+void BM_UebrigePruefung5000(benchmark::State& state) { Uebrige(state, Datei5000()); }
+BENCHMARK(BM_UebrigePruefung5000)->Unit(benchmark::kMillisecond);
+void BM_UebrigePruefung5000_LangeTexte(benchmark::State& state) { Uebrige(state, Datei5000Lang()); }
 BENCHMARK(BM_UebrigePruefung5000_LangeTexte)->Unit(benchmark::kMillisecond);
 
 }  // namespace

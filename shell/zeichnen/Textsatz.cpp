@@ -66,11 +66,13 @@ int Summenplatz(char16_t c)
     return gefunden == std::end(kWin1252Zusatz) ? -1 : kAscii + kLatin1 + static_cast<int>(gefunden - kWin1252Zusatz);
 }
 
+}  // namespace
+
 // Widths of rows in one font as sums: each character's laid-out width, and for each
 // pair of neighbours the width of the pair laid out less its two characters. Layout
 // adds whole 1/64 pixels, so the sums are exact in a double. The tables fill as
 // characters and pairs occur. Also the heights of up to three rows of such characters,
-// by which rows are empty. Holds no font object, so that it may outlive the application.
+// by which rows are empty.
 class Zeichenbreiten {
 public:
     Zeichenbreiten() : einzeln_(kSummenzeichen, kUnbekannt), paare_(kSummenzeichen * kSummenzeichen, kUnbekannt) {}
@@ -144,22 +146,12 @@ private:
     std::array<std::optional<qreal>, (kTextsatzZeilenMax + 1) << kTextsatzZeilenMax> hoehen_{};
 };
 
-// The tables of a font, kept for the thread's lifetime: a check sets texts in a few
-// sizes of one or two fonts.
-Zeichenbreiten& BreitenDerSchrift(const QFont& schrift)
-{
-    thread_local std::map<QString, std::unique_ptr<Zeichenbreiten>> schriften;
-    std::unique_ptr<Zeichenbreiten>& breiten = schriften[schrift.key()];
-    if (!breiten)
-        breiten = std::make_unique<Zeichenbreiten>();
-    return *breiten;
-}
+namespace {
 
 class Messung {
 public:
-    Messung(const QFont& schrift, QSize rahmen, Breitenmessung art)
-        : masse_(schrift), rahmen_(rahmen),
-          summen_(art == Breitenmessung::Summiert ? &BreitenDerSchrift(schrift) : nullptr)
+    Messung(const QFont& schrift, QSize rahmen, Zeichenbreiten* summen)
+        : masse_(schrift), rahmen_(rahmen), summen_(summen)
     {
     }
 
@@ -277,9 +269,8 @@ private:
     Zeichenbreiten* summen_;
 };
 
-}  // namespace
-
-Textsatz TextSetzen(const QString& text, const QFont& schrift, QSize rahmen, Breitenmessung art)
+// Rows measured in the font of schrift; with summen, widths added up in its tables.
+Textsatz Setzen(const QString& text, const QFont& schrift, QSize rahmen, Summenschrift* summen)
 {
     const int groesse = Pixel(schrift);
     if (text.isEmpty())
@@ -288,7 +279,7 @@ Textsatz TextSetzen(const QString& text, const QFont& schrift, QSize rahmen, Bre
 
     const int boden = std::min(groesse, kTextsatzMindestPixel);
     for (int g = groesse; g >= boden; --g) {
-        const Messung messung(InGroesse(schrift, g), rahmen, art);
+        const Messung messung(InGroesse(schrift, g), rahmen, summen ? &summen->InGroesse(g) : nullptr);
         const QStringList reihen = messung.Setzen(zeilen, false);
         if (messung.Passt(reihen))
             return {reihen, g, false};
@@ -296,7 +287,7 @@ Textsatz TextSetzen(const QString& text, const QFont& schrift, QSize rahmen, Bre
 
     // At the floor, words too wide for a row are split between letters, so that they
     // are still read whole; what then does not fit is left off by whole rows.
-    const Messung messung(InGroesse(schrift, boden), rahmen, art);
+    const Messung messung(InGroesse(schrift, boden), rahmen, summen ? &summen->InGroesse(boden) : nullptr);
     QStringList reihen = messung.Setzen(zeilen, true);
     if (messung.Passt(reihen))
         return {reihen, boden, false};
@@ -306,6 +297,29 @@ Textsatz TextSetzen(const QString& text, const QFont& schrift, QSize rahmen, Bre
     reihen = reihen.first(bleiben);
     reihen.last() = messung.MitAuslassung(reihen.last());
     return {reihen, boden, true};
+}
+
+}  // namespace
+
+Textsatz TextSetzen(const QString& text, const QFont& schrift, QSize rahmen)
+{
+    return Setzen(text, schrift, rahmen, nullptr);
+}
+
+Summenschrift::Summenschrift(const QFont& schrift) : schrift_(schrift) {}
+Summenschrift::~Summenschrift() = default;
+
+Zeichenbreiten& Summenschrift::InGroesse(int pixel)
+{
+    std::unique_ptr<Zeichenbreiten>& breiten = groessen_[pixel];
+    if (!breiten)
+        breiten = std::make_unique<Zeichenbreiten>();
+    return *breiten;
+}
+
+Textsatz TextSetzen(const QString& text, Summenschrift& schrift, QSize rahmen)
+{
+    return Setzen(text, schrift.Schrift(), rahmen, &schrift);
 }
 
 QFont Satzschrift(const QFont& schrift, const Textsatz& satz)

@@ -17,6 +17,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
+#include <memory>
 #include <optional>
 
 namespace quivora {
@@ -35,22 +37,38 @@ inline constexpr int kTextsatzZeilenMax = 3;
 // from the back of a classroom. A font chosen smaller than this is never shrunk.
 inline constexpr int kTextsatzMindestPixel = 11;
 
-// How the widths and heights of rows are found. Genau lays out every row as drawText
-// does. Summiert adds up each character's own width and what each pair of neighbours
-// adds or takes away (kerning), each learnt once per font by laying out that character
-// or pair, and lays out a row only when its sum lies within a pixel of the frame's
-// width or the row holds a character outside the Windows-1252 set or not in the font
-// itself; rows of such characters alone all have the height of the font's lines. For
-// the Latin texts of a question file in the game's own fonts both give the same result.
-// Summiert is for the checker, which sets thousands of texts; the screen keeps Genau
-// for any font a teacher may choose.
-enum class Breitenmessung { Genau, Summiert };
-
 // Sets text (lines end at CR LF, a lone CR or a lone LF) in schrift (sized in pixels;
 // a point size counts at 96 pixels per inch) into a frame of the given size. Rows
 // are measured as QPainter::drawText draws them with Qt::AlignTop.
-Textsatz TextSetzen(const QString& text, const QFont& schrift, QSize rahmen,
-                    Breitenmessung messung = Breitenmessung::Genau);
+Textsatz TextSetzen(const QString& text, const QFont& schrift, QSize rahmen);
+
+class Zeichenbreiten;
+
+// A font for setting thousands of texts, as the checker does: rows are measured by
+// adding up each character's own width and what each pair of neighbours adds or takes
+// away (kerning), each learnt once by laying out that character or pair. A row is
+// still laid out when its sum lies within a pixel of the frame's width or it holds a
+// character outside the Windows-1252 set or not in the font itself; rows of the font's
+// own characters have the height of its lines. For the Latin texts of a question file
+// the result is the same as TextSetzen's above. Keep one for as long as texts come in
+// that font; it learns for every size it sets.
+class Summenschrift {
+public:
+    explicit Summenschrift(const QFont& schrift);
+    ~Summenschrift();
+    Summenschrift(const Summenschrift&) = delete;
+    Summenschrift& operator=(const Summenschrift&) = delete;
+
+    const QFont& Schrift() const { return schrift_; }
+    Zeichenbreiten& InGroesse(int pixel);
+
+private:
+    QFont schrift_;
+    std::map<int, std::unique_ptr<Zeichenbreiten>> groessen_;
+};
+
+// TextSetzen in schrift, with its widths added up.
+Textsatz TextSetzen(const QString& text, Summenschrift& schrift, QSize rahmen);
 
 // How a question or answer label of the game screen sets its caption: in the label's
 // font, into the label's frame. The game draws its labels so, and the question-file

@@ -190,6 +190,7 @@ TEST(Textsatz, SummierteBreitenSetzenWieGenaueMessung)
             QFont schrift = TextsatzGrundschrift();
             schrift.setPixelSize(pixel);
             schrift.setBold(fett);
+            Summenschrift summiert(schrift);  // learns in both frames and all sizes
             for (const QSize rahmen : {kFragerahmen, kAntwortrahmen}) {
                 // Rows that end just before, at and just past the frame's edge.
                 std::vector<QString> kante = texte;
@@ -203,8 +204,7 @@ TEST(Textsatz, SummierteBreitenSetzenWieGenaueMessung)
                 }
                 for (const QString& text : kante) {
                     SCOPED_TRACE(text.toStdString());
-                    EXPECT_EQ(TextSetzen(text, schrift, rahmen, Breitenmessung::Summiert),
-                              TextSetzen(text, schrift, rahmen, Breitenmessung::Genau))
+                    EXPECT_EQ(TextSetzen(text, summiert, rahmen), TextSetzen(text, schrift, rahmen))
                         << pixel << " px, fett " << fett << ", Rahmen " << rahmen.width();
                 }
             }
