@@ -17,6 +17,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
+#include <memory>
 #include <optional>
 
 namespace quivora {
@@ -39,6 +41,34 @@ inline constexpr int kTextsatzMindestPixel = 11;
 // a point size counts at 96 pixels per inch) into a frame of the given size. Rows
 // are measured as QPainter::drawText draws them with Qt::AlignTop.
 Textsatz TextSetzen(const QString& text, const QFont& schrift, QSize rahmen);
+
+class Zeichenbreiten;
+
+// A font for setting thousands of texts, as the checker does: rows are measured by
+// adding up each character's own width and what each pair of neighbours adds or takes
+// away (kerning), each learnt once by laying out that character or pair. A row is
+// still laid out when its sum lies within a pixel of the frame's width or it holds a
+// character outside the Windows-1252 set or not in the font itself; rows of the font's
+// own characters have the height of its lines. For the Latin texts of a question file
+// the result is the same as TextSetzen's above. Keep one for as long as texts come in
+// that font; it learns for every size it sets.
+class Summenschrift {
+public:
+    explicit Summenschrift(const QFont& schrift);
+    ~Summenschrift();
+    Summenschrift(const Summenschrift&) = delete;
+    Summenschrift& operator=(const Summenschrift&) = delete;
+
+    const QFont& Schrift() const { return schrift_; }
+    Zeichenbreiten& InGroesse(int pixel);
+
+private:
+    QFont schrift_;
+    std::map<int, std::unique_ptr<Zeichenbreiten>> groessen_;
+};
+
+// TextSetzen in schrift, with its widths added up.
+Textsatz TextSetzen(const QString& text, Summenschrift& schrift, QSize rahmen);
 
 // How a question or answer label of the game screen sets its caption: in the label's
 // font, into the label's frame. The game draws its labels so, and the question-file

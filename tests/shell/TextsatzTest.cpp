@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace quivora::test {
 namespace {
 
@@ -144,6 +146,70 @@ TEST(Textsatz, KleinereGewaehlteSchriftWirdNichtVergroessertUndNurGekuerzt)
     EXPECT_EQ(satz.Pixelgroesse, 9);
     EXPECT_EQ(satz.Zeilen, (QStringList{"eins", "zwei", "drei…"}));
     EXPECT_TRUE(satz.Gekuerzt);
+}
+
+// Widths added up per character and pair set every text as the row-by-row layout does:
+// kerning pairs, ligature candidates, the soft hyphen, blanks of all kinds, characters
+// outside Windows-1252 or the font, and random texts whose rows end near the frame's edge.
+TEST(Textsatz, SummierteBreitenSetzenWieGenaueMessung)
+{
+    const QString knifflig[] = {
+        QStringLiteral("AVATAR WAVE Tyrannosaurus „Ja“ – VÄTER LT Yo P. F, T. V. W.. Wa Ye fj"),
+        QStringLiteral("Schifffahrt Auffliegen official fl ffi ffl Th st"),
+        QStringLiteral("Donau\u00ADdampf\u00ADschiff\u00ADfahrts\u00ADgesellschafts\u00ADkapitäns\u00ADmütze"),
+        QStringLiteral("100\u00A0€ und 2\u00A0000\u00A0€ oder 1\u2009000 € – das ist … „viel“"),
+        QStringLiteral("Tabulator\tin\tder\tAntwort und noch einiges mehr an Text dahinter"),
+        QStringLiteral("Wie groß ist π? Und 東京 oder 🙂 oder e\u0301 in einem langen Text über mehrere Zeilen"),
+        QStringLiteral("Zeile eins\r\n\r\nZeile drei nach einer leeren Zeile mit viel mehr Text"),
+        QStringLiteral("   \r\n  Blanks vorne und hinten  \r\n   "),
+        QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"),
+        QStringLiteral("iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii"),
+        QStringLiteral("‚einfach‘ ‹so› «oder» ‰ † ‡ • ˜ ™ Š š Œ œ Ž ž Ÿ ƒ ˆ ¡¿ ©®° ±²³ µ¶· ¹º¼½¾ ×÷ ÆÐÞßæðþ"),
+        kAntwort80, kFrage120, kFrageLang, kLangesWort,
+    };
+    // Words for random texts: common German, kerning-heavy capitals, punctuation.
+    const QStringList woerter = QStringLiteral(
+        "der die das und ist Wer Was Wo Welche Frage Antwort Hauptstadt Fluss Brücke AVATAR Tyrann WAVE "
+        "Ypsilon „Ja“ – … 1.000 € 100% (Jahr) Straße Öl Äpfel Übung fließt VÄTER LTE P.S. T-Shirt Schifffahrt "
+        "Donaudampfschifffahrtsgesellschaft Mississippi Wolkenkratzer x y z")
+                                   .split(u' ');
+    std::mt19937 zufall(27);
+    std::vector<QString> texte(std::begin(knifflig), std::end(knifflig));
+    for (int i = 0; i < 300; ++i) {
+        QString text;
+        const int anzahl = std::uniform_int_distribution<int>(1, 40)(zufall);
+        for (int w = 0; w < anzahl; ++w) {
+            if (!text.isEmpty())
+                text += std::uniform_int_distribution<int>(0, 14)(zufall) == 0 ? QStringLiteral("\r\n") : QStringLiteral(" ");
+            text += woerter[std::uniform_int_distribution<qsizetype>(0, woerter.size() - 1)(zufall)];
+        }
+        texte.push_back(text);
+    }
+    for (const int pixel : {kGrund, 16}) {
+        for (const bool fett : {true, false}) {
+            QFont schrift = TextsatzGrundschrift();
+            schrift.setPixelSize(pixel);
+            schrift.setBold(fett);
+            Summenschrift summiert(schrift);  // learns in both frames and all sizes
+            for (const QSize rahmen : {kFragerahmen, kAntwortrahmen}) {
+                // Rows that end just before, at and just past the frame's edge.
+                std::vector<QString> kante = texte;
+                const QFontMetricsF masse(schrift);
+                const QString zeichen = QStringLiteral("AVTWYLPFaeiouflrtyvw.,-–„“ äöüßÄÖÜ€…0123456789");
+                for (int i = 0; i < 40; ++i) {
+                    QString zeile;
+                    while (masse.horizontalAdvance(zeile) <= rahmen.width())
+                        zeile += zeichen[std::uniform_int_distribution<qsizetype>(0, zeichen.size() - 1)(zufall)];
+                    kante.insert(kante.end(), {zeile.chopped(2), zeile.chopped(1), zeile, zeile + u'V'});
+                }
+                for (const QString& text : kante) {
+                    SCOPED_TRACE(text.toStdString());
+                    EXPECT_EQ(TextSetzen(text, summiert, rahmen), TextSetzen(text, schrift, rahmen))
+                        << pixel << " px, fett " << fett << ", Rahmen " << rahmen.width();
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

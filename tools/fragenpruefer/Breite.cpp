@@ -32,12 +32,13 @@ QString Folge(const Satz& satz)
 QStringList BreitenHinweise(const Fragenbestand& bestand)
 {
     QStringList hinweise;
+    Feldschriften schriften;
     const int bis = std::clamp(bestand.Fragenzahl, 0, kFragenKapazitaet);
     for (int n = 1; n <= bis; ++n) {
         const Frage& f = bestand.Slot(n);
         if (f.Benutzt)
             continue;  // never drawn
-        const Satz frage = TextSetzen(Fragetext(f), Textfeld::Frage);
+        const Satz frage = schriften.TextSetzen(Fragetext(f), Textfeld::Frage);
         if (frage.Abgeschnitten || frage.Verkleinert)
             hinweise << QStringLiteral("Frage %1: der Fragetext passt auf dem Spielschirm nicht in drei Zeilen und %2. "
                                        "Bitte kürzen.")
@@ -46,7 +47,7 @@ QStringList BreitenHinweise(const Fragenbestand& bestand)
         // The draw may put any answer into any of the four fields; the narrowest counts.
         for (int i = 1; i <= 4; ++i) {
             const QString antwort = Getrimmt(f.Antwort[static_cast<size_t>(i)].mid(1));
-            const Satz satz = TextSetzen(antwort, Textfeld::Antwort);
+            const Satz satz = schriften.TextSetzen(antwort, Textfeld::Antwort);
             if (satz.Abgeschnitten || satz.Verkleinert)
                 hinweise << QStringLiteral("Frage %1: die Antwort %2 „%3“ passt auf dem Spielschirm nicht in drei Zeilen "
                                            "ihres Feldes und %4. Bitte kürzen.")

@@ -27,19 +27,25 @@ const Steuerelement& Label(Textfeld feld)
     return *schmalste;
 }
 
-Satz TextSetzen(const QString& text, Textfeld feld)
+Feldschriften::Feldschriften()
+    : frage_(QtSchrift(Label(Textfeld::Frage).Font)), antwort_(QtSchrift(Label(Textfeld::Antwort).Font)),
+      antwortD_(QtSchrift(Label(Textfeld::AntwortD).Font))
 {
-    Steuerelement label = Label(feld);
-    label.Caption = text;
-    const Textsatz satz = ::quivora::Satz(label);
-    const int grundgroesse = QtSchrift(label.Font).pixelSize();
+}
+
+Satz Feldschriften::TextSetzen(const QString& text, Textfeld feld)
+{
+    Summenschrift& schrift = feld == Textfeld::Frage ? frage_ : feld == Textfeld::Antwort ? antwort_ : antwortD_;
+    const Textsatz satz = ::quivora::TextSetzen(text, schrift, Rechteck(Label(feld)).size());
     Satz ergebnis;
     for (const QString& zeile : satz.Zeilen)
         ergebnis.Zeilen << Getrimmt(zeile);
     ergebnis.Punkte = static_cast<int>(std::lround(satz.Pixelgroesse * 72.0 / 96.0));
-    ergebnis.Verkleinert = satz.Pixelgroesse < grundgroesse;
+    ergebnis.Verkleinert = satz.Pixelgroesse < schrift.Schrift().pixelSize();
     ergebnis.Abgeschnitten = satz.Gekuerzt;
     return ergebnis;
 }
+
+Satz TextSetzen(const QString& text, Textfeld feld) { return Feldschriften().TextSetzen(text, feld); }
 
 }  // namespace quivora::pruefer

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Steuerelemente.h"
+#include "shell/zeichnen/Textsatz.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,5 +28,18 @@ struct Satz {
 // wrapping at blanks, smaller sizes down to a floor, rows cut only below it). Needs a
 // QGuiApplication.
 Satz TextSetzen(const QString& text, Textfeld feld);
+
+// The same for many texts: the labels' fonts learn the widths of characters and pairs
+// once (see Summenschrift). A check sets five texts of each question in them.
+class Feldschriften {
+public:
+    Feldschriften();
+    Satz TextSetzen(const QString& text, Textfeld feld);
+
+private:
+    Summenschrift frage_;
+    Summenschrift antwort_;
+    Summenschrift antwortD_;
+};
 
 }  // namespace quivora::pruefer
