@@ -3,6 +3,7 @@
 # (unless --ohne-probe) tries them under Wine.
 #
 #   tools/windows/bauen.sh [--ohne-probe]
+#   (QUIVORA_WINDOWS_CACHE: the cache folder; QUIVORA_JOBS: parallel jobs, default all cores)
 #
 # Everything comes from Debian's own packages: the MinGW-w64 compilers, NSIS, Wine and
 # the source package of Qt (the same Qt version as the Linux build). That Qt is built for
@@ -18,7 +19,8 @@ cache="${QUIVORA_WINDOWS_CACHE:-$HOME/.cache/quivora-windows}"
 qt_version=6.4.2
 qt="$cache/qt-$qt_version-mingw64"
 ziel="$quelle/build-windows"
-jobs="$(nproc)"
+# QUIVORA_JOBS limits the parallel jobs on a shared machine.
+jobs="${QUIVORA_JOBS:-$(nproc)}"
 
 als_root=()
 [ "$(id -u)" -ne 0 ] && als_root=(sudo)
@@ -59,15 +61,15 @@ LISTE
   if [ ! -f "$cache/qtbau/build.ninja" ]; then
   rm -rf "$cache/quelle/qtbase"
   (cd "$cache/quelle" && dpkg-source -x qt6-base_"$qt_version"+dfsg-10.dsc qtbase >/dev/null)
-  # Only what the game uses: Core, Gui, Widgets, the Windows platform plugin and the
-  # image formats built into Gui. Tablet input is left out: its header is not part of
-  # Debian's source.
+  # Only what the game uses: Core, Gui, Widgets, the Windows platform plugin, the image
+  # formats built into Gui, and Network for the class vote (plain HTTP in the classroom,
+  # so without SSL). Tablet input is left out: its header is not part of Debian's source.
   cmake -S "$cache/quelle/qtbase" -B "$cache/qtbau" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$quelle/tools/windows/mingw64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$qt" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF \
+    -DFEATURE_sql=OFF -DFEATURE_network=ON -DFEATURE_ssl=OFF -DFEATURE_openssl=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF \
     -DINPUT_opengl=no -DFEATURE_printsupport=OFF -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF \
     -DFEATURE_testlib=OFF -DFEATURE_tabletevent=OFF -DFEATURE_zstd=OFF \
     -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF \
@@ -82,8 +84,10 @@ fi
 # --- Quivora for Windows, with the same CMake files ---------------------------------------
 version="$(sed -n 's/^project(Quivora VERSION \([0-9.]*\).*/\1/p' "$quelle/CMakeLists.txt")"
 echo "== Quivora $version für Windows =="
+# Without the class vote: it needs Qt WebSockets and libqrencode for Windows, which this
+# script does not build (yet); the game then has no menu "Klasse" and no switch A.
 "$qt/bin/qt-cmake" -S "$quelle" -B "$ziel/bau" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DQUIVORA_NUR_PROGRAMME=ON -DCMAKE_INSTALL_PREFIX=/ >/dev/null
+  -DQUIVORA_NUR_PROGRAMME=ON -DQUIVORA_KLASSENABSTIMMUNG=OFF -DCMAKE_INSTALL_PREFIX=/ >/dev/null
 cmake --build "$ziel/bau" -j"$jobs"
 
 # What a Windows user needs, in one folder: the programs, Qt's libraries and plugins, the
@@ -123,7 +127,7 @@ done
 
 # --- The installer and the zip ----------------------------------------------------------
 makensis -V2 -DVERSION="$version" -DQUELLE="$ordner" -DZIEL="$ziel/Quivora-$version-Setup.exe" \
-  "$quelle/tools/windows/quivora.nsi"
+  "$quelle/packaging/windows/quivora.nsi"
 rm -f "$ziel/Quivora-$version.zip"
 (cd "$ziel" && TZ=UTC zip -qrX "Quivora-$version.zip" Quivora)
 ls -l "$ziel/Quivora-$version-Setup.exe" "$ziel/Quivora-$version.zip"

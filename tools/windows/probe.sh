@@ -42,6 +42,8 @@ wineserver -w
 ort="$WINEPREFIX/drive_c/Program Files/Quivora"
 [ -f "$ort/quivora.exe" ] || fehlschlag "nichts installiert unter $ort"
 [ -f "$ort/Deinstallieren.exe" ] || fehlschlag "kein Deinstallationsprogramm"
+# The handbook where the program's link "Handbuch" looks for it.
+[ -f "$ort/Fragen/handbuch/handbuch.html" ] || fehlschlag "kein Handbuch unter Fragen\\handbuch"
 
 echo "== fragenpruefer.exe auf den mitgelieferten Fragen =="
 while IFS= read -r -d '' datei; do
