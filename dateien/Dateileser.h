@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
+class QFile;
+
 namespace quivora {
 
 // What reading a file from outside found.
@@ -45,7 +49,11 @@ public:
     qint64 Lesen(char* ziel, qint64 laenge);
 
 private:
+#ifdef QUIVORA_DATEIWEG_QT
+    std::unique_ptr<QFile> datei_;
+#else
     int fd_ = -1;
+#endif
     qint64 groesse_ = 0;
 };
 

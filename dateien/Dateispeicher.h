@@ -35,7 +35,8 @@ private:
 };
 
 // The system calls through which the save routine writes; tests replace them to fail
-// at a chosen byte or to die half way.
+// at a chosen byte or to die half way. Only on POSIX systems: elsewhere the routine
+// writes through Qt's file API, and these two functions are not built.
 struct Schreibweg {
     // Writes up to laenge bytes to the open file: the number written, or -1 with errno set.
     std::function<qint64(int fd, const char* daten, qint64 laenge)> Schreiben;

@@ -5,6 +5,13 @@
 namespace quivora {
 namespace {
 
+// The switch A exists only where the class vote is built.
+#ifdef QUIVORA_KLASSENABSTIMMUNG
+#define QUIVORA_SCHALTER_A "  /A[Port] startet die Abstimmung der Klasse per Handy (ohne Zahl: Port 8080)\n"
+#else
+#define QUIVORA_SCHALTER_A ""
+#endif
+
 QString Hilfetext()
 {
     return QStringLiteral(
@@ -15,7 +22,7 @@ QString Hilfetext()
                "danach, ohne Leerzeichen, der Wert. Groß- und Kleinschreibung ist egal; nur „-v“\n"
                "allein zeigt die Version (Vollbild: /V oder -V).\n"
                "\n"
-               "  /A[Port] startet die Abstimmung der Klasse per Handy (ohne Zahl: Port 8080)\n"
+               QUIVORA_SCHALTER_A
                "  /Bn      Bestenlisten-Modus: n Spiele je Spieler, dann Namenseingabe\n"
                "  /DPfad   lädt diese Fragendatei ohne Öffnen-Fenster\n"
                "  /F       schaltet den Fragendesigner frei (Datei › Fragendatei bearbeiten)\n"

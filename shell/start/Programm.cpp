@@ -5,7 +5,9 @@
 #include "game/Programmorte.h"
 #include "shell/start/Anwendung.h"
 #include "shell/spielfenster/Spielflaeche.h"
+#ifdef QUIVORA_KLASSENABSTIMMUNG
 #include "shell/klassenabstimmung/Klassenabstimmung.h"
+#endif
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,8 +51,10 @@ Programm::Programm(QStringList parameter, Dialoge* dialoge, Fragenbestand bestan
         return spielfenster_->isVisible() ? spielfenster_->Flaeche().Abbildung().Faktor : 1.0;
     };
     QObject::connect(spielfenster_.get(), &Form1Fenster::geschlossen, qApp, &QCoreApplication::quit);
+#ifdef QUIVORA_KLASSENABSTIMMUNG
     // The class vote: off until the menu or the switch A turns it on; it ends with the window.
     klasse_ = new Klassenabstimmung(*spielfenster_, form1_, zustand_, einstellungen_, dialoge_);
+#endif
 
     DesignerErstellen();
 }
@@ -113,9 +117,11 @@ void Programm::Starten()
     new NachErstemBild(
         *spielfenster_, [this] { QTimer::singleShot(0, spielfenster_.get(), [] { ProgrammsymbolSetzen(); }); },
         spielfenster_.get());
+#ifdef QUIVORA_KLASSENABSTIMMUNG
     // The switch A turns the class vote on from the start.
     if (const std::optional<quint16> port = Klassenabstimmung::PortAusParametern(spiel_.Parameter()))
         klasse_->Starten(*port);
+#endif
     spielfenster_->Zeigen(Spiel::VollbildVerlangt(spiel_.Parameter()));
 }
 

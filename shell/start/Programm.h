@@ -55,7 +55,9 @@ public:
     Einstellungen& Schalterwerte() { return einstellungen_; }
     Spiel& SpielLogik() { return spiel_; }
     Bestenliste& Gewinner() { return bestenliste_; }
+#ifdef QUIVORA_KLASSENABSTIMMUNG
     Klassenabstimmung& Klasse() { return *klasse_; }
+#endif
 
 private:
     void DesignerErstellen();
@@ -72,7 +74,9 @@ private:
     Bestenliste bestenliste_;
 
     std::unique_ptr<Form1Fenster> spielfenster_;
+#ifdef QUIVORA_KLASSENABSTIMMUNG
     Klassenabstimmung* klasse_ = nullptr;  // owned by the game window
+#endif
     Form2Modell form2_;
     Feldumbruch umbruch_;
     std::unique_ptr<Form2Fenster> designerfenster_;
