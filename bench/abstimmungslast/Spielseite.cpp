@@ -168,10 +168,15 @@ int KlasseMessen(int anzahl, int fragen, int streuungMs, int frageFristSekunden)
     }
 
     // Every pupil comes from 127.0.0.1 here, so what the server allows one address is
-    // raised to the class; everything else is as in the game.
+    // raised to the class; everything else is as in the game, up to its limit in all.
     Servergrenzen grenzen;
     grenzen.verbindungenJeAdresse = std::max(grenzen.verbindungenJeAdresse, anzahl);
     grenzen.geraeteJeAdresse = std::max(grenzen.geraeteJeAdresse, anzahl);
+    if (anzahl > grenzen.verbindungenGesamt) {
+        std::printf("(%d Schüler sind mehr, als das Spiel verbinden lässt (%d): für die Messung angehoben)\n", anzahl,
+                    grenzen.verbindungenGesamt);
+        grenzen.verbindungenGesamt = anzahl;
+    }
     Klassenabstimmung& klasse = programm.Klasse();
     if (!klasse.Starten(0, QHostAddress(QHostAddress::LocalHost), grenzen)) {
         std::printf("Die Abstimmung startet nicht.\n");
@@ -248,6 +253,8 @@ int KlasseMessen(int anzahl, int fragen, int streuungMs, int frageFristSekunden)
     const std::int64_t beginn = Jetzt();
     int gespielt = 0;
     for (int frage = 1; frage <= fragen && fehler == 0; ++frage) {
+        QElapsedTimer frageUhr;
+        frageUhr.start();
         taste(Qt::Key_Return);
         if (zustand.FrageErledigt) {
             melden(QStringLiteral("Enter hat Frage %1 nicht gestellt").arg(frage));
@@ -259,9 +266,12 @@ int KlasseMessen(int anzahl, int fragen, int streuungMs, int frageFristSekunden)
                        .arg(frage)
                        .arg(dienst.Stand().frage == frage ? dienst.Stand().stimmen : 0)
                        .arg(anzahl));
-        // The teacher reveals once the screen shows the whole class's count.
+        // The teacher reveals once the screen shows the whole class's count, and no
+        // question is over in less than a second and a half: no class answers faster,
+        // and the server cuts a pupil who sends more than ten messages a second.
         (void)Warten([&] { return !bilder.empty() && bilder.back().frage == frage && bilder.back().stimmen >= anzahl; },
                      5000);
+        (void)Warten([&] { return frageUhr.elapsed() >= 1500; }, 1500);
         const int slot = zustand.RichtigeAntwort;
         if (slot < 1 || slot > 4) {
             melden(QStringLiteral("Frage %1 hat keine richtige Antwort").arg(frage));
@@ -316,6 +326,10 @@ int KlasseMessen(int anzahl, int fragen, int streuungMs, int frageFristSekunden)
     std::printf("%d Schüler, %d Fragen gespielt (Beitritt aller %.1f s; %s)\n", anzahl, gespielt, beitrittSekunden,
                 streuungMs > 0 ? qPrintable(QStringLiteral("jede Stimme bis %1 ms nach der Frage").arg(streuungMs))
                                : "alle stimmen sofort");
+    if (gespielt == 0) {
+        std::fflush(stdout);
+        return 1;
+    }
     std::printf("  Stimme bis Zählung im Spiel:   Median %6.1f ms  p99 %6.1f ms  max %6.1f ms  (%zu Stimmen)\n",
                 Perzentil(bisZaehlung, 0.5), Perzentil(bisZaehlung, 0.99), Hoechstwert(bisZaehlung), bisZaehlung.size());
     std::printf("  Stimme bis Zahl im Bild:       Median %6.1f ms  p99 %6.1f ms  max %6.1f ms  (%zu Stimmen)\n",
