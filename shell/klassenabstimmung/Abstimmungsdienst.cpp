@@ -2,8 +2,11 @@
 
 #include "abstimmung/Raumcode.h"
 
+#include <QMutex>
 #include <QPointer>
 #include <QRandomGenerator>
+
+#include <memory>
 
 namespace quivora {
 
@@ -29,10 +32,32 @@ bool Abstimmungsdienst::Starten(const QHostAddress& adresse, quint16 port, QStri
     if (!faden_.isRunning())
         faden_.start();
     QPointer<Abstimmungsdienst> selbst(this);
-    auto rueckmeldung = [selbst](const Zaehlung& stand) {
-        QMetaObject::invokeMethod(selbst, [selbst, stand] {
-            if (selbst && selbst->stand_ != stand) {
-                selbst->stand_ = stand;
+    // A burst of votes must not fill the game's queue with one call each (a paint would
+    // wait behind them all): while a call is on its way, a newer count only replaces the
+    // one it will fetch.
+    struct Briefkasten {
+        QMutex sperre;
+        Zaehlung stand;
+        bool unterwegs = false;
+    };
+    auto kasten = std::make_shared<Briefkasten>();
+    auto rueckmeldung = [selbst, kasten](const Zaehlung& stand) {
+        {
+            QMutexLocker gesperrt(&kasten->sperre);
+            kasten->stand = stand;
+            if (kasten->unterwegs)
+                return;
+            kasten->unterwegs = true;
+        }
+        QMetaObject::invokeMethod(selbst, [selbst, kasten] {
+            Zaehlung neu;
+            {
+                QMutexLocker gesperrt(&kasten->sperre);
+                neu = kasten->stand;
+                kasten->unterwegs = false;
+            }
+            if (selbst && selbst->stand_ != neu) {
+                selbst->stand_ = neu;
                 emit selbst->zaehlungGeaendert();
             }
         }, Qt::QueuedConnection);

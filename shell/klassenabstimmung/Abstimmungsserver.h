@@ -23,7 +23,9 @@ namespace quivora {
 // connections, the time and the bytes that any of them can take.
 struct Servergrenzen {
     int verbindungenJeAdresse = 5;
-    int verbindungenGesamt = 200;
+    // Room for a class of 300 devices, with a third more for pages being loaded and
+    // phones that reconnect before their old connection has timed out.
+    int verbindungenGesamt = 400;
     int geraeteJeAdresse = kGeraeteJeAdresse;
     // A connection that has not become a WebSocket within this time is cut (a page
     // request takes milliseconds; a client sending a byte a second does not finish).

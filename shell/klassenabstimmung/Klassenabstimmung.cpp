@@ -116,12 +116,12 @@ void Klassenabstimmung::MenueZeichnen()
     }
 }
 
-bool Klassenabstimmung::Starten(quint16 port, const QHostAddress& lauschen)
+bool Klassenabstimmung::Starten(quint16 port, const QHostAddress& lauschen, const Servergrenzen& grenzen)
 {
     if (Laeuft())
         return true;
     port_ = port;
-    auto dienst = std::make_unique<Abstimmungsdienst>();
+    auto dienst = std::make_unique<Abstimmungsdienst>(grenzen);
     QString fehler;
     if (!dienst->Starten(lauschen, port, fehler)) {
         dialoge_.Information(QStringLiteral("Die Abstimmung kann nicht starten: Port %1 ist nicht frei (%2).")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "abstimmung/Abstimmung.h"
+#include "shell/klassenabstimmung/Abstimmungsserver.h"
 #include "game/Einstellungen.h"
 #include "game/Form1Modell.h"
 #include "game/Spielzustand.h"
@@ -45,7 +46,9 @@ public:
 
     // Starts voting on the port (0: any free one), listening on listen; the address
     // shown is the chosen network address. False, with a box, when it cannot listen.
-    bool Starten(quint16 port, const QHostAddress& lauschen = QHostAddress::AnyIPv4);
+    // grenzen: the server's limits; a load bench whose pupils all share one loopback
+    // address raises those per address.
+    bool Starten(quint16 port, const QHostAddress& lauschen = QHostAddress::AnyIPv4, const Servergrenzen& grenzen = {});
     void Beenden();
     bool Laeuft() const;
     QString Adresse() const;

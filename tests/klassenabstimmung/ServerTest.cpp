@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -178,6 +179,39 @@ TEST_F(Server, tausend_verbindungsversuche_einer_adresse)
         ASSERT_TRUE(QTest::qWaitFor([&] { return dienst->Verbindungen() == 0; }, 5000));
     }
     EXPECT_TRUE(Seite());  // and the page is served as before
+}
+
+// A class of 300 devices, five behind each of 60 addresses (127.0.0.0/8 is all
+// loopback), gets in with the game's own limits; the limit in all still holds beyond.
+// The connections stay plain TCP, so the request time is lengthened for them.
+TEST_F(Server, eine_klasse_von_dreihundert_geraeten_kommt_herein)
+{
+    Servergrenzen grenzen;
+    grenzen.anfragefrist = 120s;
+    Starten(grenzen);
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    const auto verbunden = [&] {
+        return static_cast<int>(std::count_if(sockets.begin(), sockets.end(), [](const auto& s) {
+            return s->state() == QAbstractSocket::ConnectedState;
+        }));
+    };
+    // Ten addresses at a time, so that no connection waits in a full listen queue.
+    const auto verbinden = [&](int vonAdresse, int adressen, int erwartet) {
+        for (int a = vonAdresse; a < vonAdresse + adressen; ++a)
+            for (int i = 0; i < 5; ++i) {
+                sockets.push_back(std::make_unique<QTcpSocket>());
+                ASSERT_TRUE(sockets.back()->bind(QHostAddress(QStringLiteral("127.0.1.%1").arg(a + 1))));
+                sockets.back()->connectToHost(kLoopback, dienst->Port());
+            }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dienst->Verbindungen() == erwartet && verbunden() == erwartet; }, 10000))
+            << dienst->Verbindungen() << " beim Server, " << verbunden() << " verbunden, erwartet " << erwartet;
+    };
+    for (int a = 0; a < 60 && !HasFatalFailure(); a += 10)
+        verbinden(a, 10, 5 * (a + 10));
+
+    const int gesamt = grenzen.verbindungenGesamt;
+    for (int a = 60; 5 * a < gesamt + 50 && !HasFatalFailure(); a += 10)
+        verbinden(a, 10, std::min(gesamt, 5 * (a + 10)));
 }
 
 TEST_F(Server, langsame_und_stumme_verbindungen_werden_getrennt)
