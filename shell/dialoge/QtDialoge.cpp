@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -61,6 +62,11 @@ void QtDialoge::Vergroessern(QWidget& dialog) const
     if (frei.isValid())
         groesse = groesse.boundedTo(frei.size() * 9 / 10);
     dialog.resize(groesse);
+    // The file dialog's list sets its columns' widths by the writing it is made with; they
+    // grow in the same measure, or the larger names are cut in the middle.
+    for (QHeaderView* kopf : dialog.findChildren<QHeaderView*>())
+        for (int spalte = 0; spalte < kopf->count(); ++spalte)
+            kopf->resizeSection(spalte, qRound(kopf->sectionSize(spalte) * faktor));
 }
 
 void QtDialoge::Zurueckgeben(QWidget* eltern)
