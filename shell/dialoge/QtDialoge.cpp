@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <vector>
+
 namespace quivora {
 
 QWidget* QtDialoge::Eltern() const
@@ -62,11 +64,34 @@ void QtDialoge::Vergroessern(QWidget& dialog) const
     if (frei.isValid())
         groesse = groesse.boundedTo(frei.size() * 9 / 10);
     dialog.resize(groesse);
-    // The file dialog's list sets its columns' widths by the writing it is made with; they
-    // grow in the same measure, or the larger names are cut in the middle.
-    for (QHeaderView* kopf : dialog.findChildren<QHeaderView*>())
-        for (int spalte = 0; spalte < kopf->count(); ++spalte)
-            kopf->resizeSection(spalte, qRound(kopf->sectionSize(spalte) * faktor));
+}
+
+bool QtDialoge::DateidialogZeigen(QFileDialog& dialog) const
+{
+    Vergroessern(dialog);
+    // The list sets its columns' widths by the writing the dialog is made with; they grow
+    // in the same measure, or the larger names are cut in the middle. The dialog keeps
+    // the widths it closes with for its next showing, which may be in the usual window:
+    // it closes with the usual ones.
+    const qreal faktor = Vergroesserung ? Vergroesserung() : 1;
+    std::vector<std::pair<QHeaderView*, QList<int>>> ueblich;
+    if (faktor >= 1.1) {
+        for (QHeaderView* kopf : dialog.findChildren<QHeaderView*>()) {
+            QList<int> breiten;
+            for (int spalte = 0; spalte < kopf->count(); ++spalte) {
+                breiten << kopf->sectionSize(spalte);
+                if (!kopf->isSectionHidden(spalte))
+                    kopf->resizeSection(spalte, qRound(kopf->sectionSize(spalte) * faktor));
+            }
+            ueblich.emplace_back(kopf, breiten);
+        }
+    }
+    const bool angenommen = dialog.exec() == QDialog::Accepted;
+    for (const auto& [kopf, breiten] : ueblich)
+        for (int spalte = 0; spalte < breiten.size() && spalte < kopf->count(); ++spalte)
+            if (!kopf->isSectionHidden(spalte))
+                kopf->resizeSection(spalte, breiten[spalte]);
+    return angenommen;
 }
 
 void QtDialoge::Zurueckgeben(QWidget* eltern)
@@ -154,8 +179,7 @@ std::optional<QString> QtDialoge::Oeffnen(const QString& startordner, const QStr
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    Vergroessern(dialog);
-    const bool angenommen = dialog.exec() == QDialog::Accepted;
+    const bool angenommen = DateidialogZeigen(dialog);
     Zurueckgeben(eltern);
     if (!angenommen || dialog.selectedFiles().isEmpty())
         return std::nullopt;
@@ -173,8 +197,7 @@ std::optional<QString> QtDialoge::Speichern(const QString& startordner, const QS
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(standardendung);
-    Vergroessern(dialog);
-    const bool angenommen = dialog.exec() == QDialog::Accepted;
+    const bool angenommen = DateidialogZeigen(dialog);
     Zurueckgeben(eltern);
     if (!angenommen || dialog.selectedFiles().isEmpty())
         return std::nullopt;

@@ -9,7 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
@@ -30,8 +30,22 @@ namespace {
 
 const QString kBeispiel = QStringLiteral("Allgemeinwissen.txt");
 
-// Runs bedienen with the first modal dialog of type D that comes up while the program
-// waits, once bereit says it is ready to be looked at; bedienen must close it.
+// What a file dialog shows, for a failure message.
+QString Beschreibung(QWidget& dialog)
+{
+    QString text;
+    if (auto* datei = qobject_cast<QFileDialog*>(&dialog))
+        text += QStringLiteral(" in ") + datei->directory().path();
+    for (QAbstractItemView* ansicht : dialog.findChildren<QAbstractItemView*>())
+        if (ansicht->isVisible() && ansicht->model())
+            text += QStringLiteral(", a view of %1 rows").arg(ansicht->model()->rowCount(ansicht->rootIndex()));
+    return text;
+}
+
+// Runs bedienen with the first dialog of type D that comes up while the program waits,
+// once bereit says it is ready to be looked at; bedienen must close it. A dialog that is
+// not ready within 15 s, or not closed 10 s after, is closed unanswered, so that the test
+// fails instead of waiting for ever.
 template <typename D>
 class Dialogwache {
 public:
@@ -40,12 +54,26 @@ public:
     {
         uhr_.setInterval(10);
         QObject::connect(&uhr_, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-            if (bedient_ || !dialog || !dialog->isVisible() || !bereit_(*dialog))
+            D* dialog = nullptr;
+            for (QWidget* fenster : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<D*>(fenster); d && d->isVisible())
+                    dialog = d;
+            if (!dialog) {
+                if (bedient_)
+                    uhr_.stop();
                 return;
-            bedient_ = true;
-            uhr_.stop();
-            bedienen_(*dialog);
+            }
+            if (!wartet_.isValid())
+                wartet_.start();
+            if (!bedient_ && bereit_(*dialog)) {
+                bedient_ = true;
+                wartet_.restart();
+                bedienen_(*dialog);
+            } else if (wartet_.hasExpired(bedient_ ? 10000 : 15000)) {
+                ADD_FAILURE() << "the dialog " << dialog->windowTitle().toStdString()
+                              << (bedient_ ? " did not close" : " was not ready") << Beschreibung(*dialog).toStdString();
+                dialog->reject();
+            }
         });
         uhr_.start();
     }
@@ -55,6 +83,7 @@ private:
     std::function<bool(D&)> bereit_;
     std::function<void(D&)> bedienen_;
     QTimer uhr_;
+    QElapsedTimer wartet_;
     bool bedient_ = false;
 };
 
@@ -85,10 +114,8 @@ protected:
                                            if (imDialog)
                                                imDialog(d);
                                            d.selectFile(d.directory().filePath(kBeispiel));
-                                           // As the teacher: the dialog's own open button.
-                                           auto* knoepfe = d.findChild<QDialogButtonBox*>();
-                                           ASSERT_TRUE(knoepfe && knoepfe->button(QDialogButtonBox::Open));
-                                           knoepfe->button(QDialogButtonBox::Open)->click();
+                                           // As Enter in the name field would.
+                                           QMetaObject::invokeMethod(&d, "accept");
                                        });
         programm_ = std::make_unique<Programm>(QStringList{QStringLiteral("/V")});
         programm_->Starten();
@@ -107,6 +134,16 @@ protected:
     }
 
     Form1Fenster& Fenster() { return programm_->Spielfenster(); }
+    // The command of that text in one of the menus of the menu bar.
+    QAction* Befehl(QStringView text)
+    {
+        for (QAction* menue : Fenster().menuBar()->actions())
+            if (menue->menu())
+                for (QAction* befehl : menue->menu()->actions())
+                    if (befehl->text().remove(u'&') == text)
+                        return befehl;
+        return nullptr;
+    }
     // The game screen's scale in full screen: the measure everything else follows.
     qreal Faktor() { return Fenster().Flaeche().Abbildung().Faktor; }
     static QRect Schirm() { return QGuiApplication::primaryScreen()->geometry(); }
@@ -150,15 +187,32 @@ TEST_F(Grossbild, DerOeffnenDialogWaechstMitUndZeigtDieDateinamenGanz)
     EXPECT_LE(groesse.height(), Schirm().height());
 }
 
+// The dialog remembers its columns' widths from one showing to the next: the larger
+// ones of full screen must not be taken as the usual ones and grow again.
+TEST_F(Grossbild, DieSpaltenWachsenBeiJedemOeffnenGleich)
+{
+    int ersteBreite = 0, zweiteBreite = 0;
+    const auto nameBreite = [](QFileDialog& dialog) {
+        QAbstractItemView* liste = Dateiliste(dialog);
+        return liste->visualRect(liste->model()->index(0, 0, liste->rootIndex())).width();
+    };
+    Starten([&](QFileDialog& dialog) { ersteBreite = nameBreite(dialog); });
+    QAction* oeffnen = Befehl(u"Fragendatei öffnen");
+    ASSERT_TRUE(oeffnen);
+    Dialogwache<QFileDialog> wache([](QFileDialog& d) { return Dateiliste(d) != nullptr; },
+                                   [&](QFileDialog& dialog) {
+                                       zweiteBreite = nameBreite(dialog);
+                                       dialog.reject();
+                                   });
+    oeffnen->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wache.Bedient(); }, 20000));
+    EXPECT_EQ(zweiteBreite, ersteBreite);
+}
+
 TEST_F(Grossbild, DieRueckfrageZumBeendenSchreibtIhrenTextInEineZeile)
 {
     Starten();
-    QAction* beenden = nullptr;
-    for (QAction* menue : Fenster().menuBar()->actions())
-        if (menue->menu())
-            for (QAction* befehl : menue->menu()->actions())
-                if (befehl->text().remove(u'&') == u"Beenden")
-                    beenden = befehl;
+    QAction* beenden = Befehl(u"Beenden");
     ASSERT_TRUE(beenden);
     int zeilenhoehe = 0, hoehe = 0, breite = 0, boxbreite = 0;
     QString text;
