@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -16,6 +17,52 @@
 #include <vector>
 
 namespace quivora {
+
+namespace {
+
+// Widens a message box that Qt has made narrower than its contents, right after Qt has
+// sized it (when it is shown, when its layout changes, and when its window takes a
+// size), and keeps it centred where Qt put it, within the screen.
+class Boxbreite : public QObject {
+public:
+    explicit Boxbreite(QMessageBox* box) : QObject(box), box_(box) {}
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        const QEvent::Type art = ereignis->type();
+        if (objekt != box_ || (art != QEvent::Show && art != QEvent::LayoutRequest && art != QEvent::Resize))
+            return false;
+        // The box handles the event first, sizing itself; then it gets its width.
+        box_->removeEventFilter(this);
+        const bool erledigt = QCoreApplication::sendEvent(box_, ereignis);
+        box_->installEventFilter(this);
+        Anpassen();
+        return erledigt;
+    }
+
+private:
+    void Anpassen()
+    {
+        // The box has fixed its size; on a window system that resizes windows later, its
+        // present width may still be an older one.
+        const int breite = box_->layout() ? box_->layout()->minimumSize().width() : 0;
+        if (breite <= box_->maximumWidth())
+            return;
+        QRect rahmen(QPoint(), QSize(breite, box_->maximumHeight()));
+        rahmen.moveCenter(box_->geometry().center());
+        if (const QScreen* bildschirm = box_->screen()) {
+            const QRect frei = bildschirm->availableGeometry();
+            rahmen.moveLeft(qBound(frei.left(), rahmen.left(), qMax(frei.left(), frei.right() + 1 - breite)));
+        }
+        box_->setFixedSize(rahmen.size());
+        box_->move(rahmen.topLeft());
+    }
+
+    QMessageBox* box_;
+};
+
+}  // namespace
 
 QWidget* QtDialoge::Eltern() const
 {
@@ -57,6 +104,10 @@ void QtDialoge::Vergroessern(QWidget& dialog) const
         for (QLabel* text : box->findChildren<QLabel*>())
             if (text->text() == box->text())
                 text->setMinimumWidth(breite + masse.averageCharWidth());
+        // Qt gives a box its size whenever it is shown or its layout changes, and never
+        // more than 1000 pixels' width, however large its writing: on a large screen the
+        // text would be cut off at the box's edge.
+        box->installEventFilter(new Boxbreite(box));
         return;
     }
     // The file and font dialogs grow with their writing, within the screen.

@@ -113,8 +113,12 @@ protected:
                                        [&](QFileDialog& d) {
                                            if (imDialog)
                                                imDialog(d);
+                                           // The example chosen as Enter in the name field
+                                           // would. The dialog writes a chosen file into
+                                           // that field only while the field has no focus.
+                                           if (QWidget* fokus = QApplication::focusWidget())
+                                               fokus->clearFocus();
                                            d.selectFile(d.directory().filePath(kBeispiel));
-                                           // As Enter in the name field would.
                                            QMetaObject::invokeMethod(&d, "accept");
                                        });
         programm_ = std::make_unique<Programm>(QStringList{QStringLiteral("/V")});
@@ -214,15 +218,18 @@ TEST_F(Grossbild, DieRueckfrageZumBeendenSchreibtIhrenTextInEineZeile)
     Starten();
     QAction* beenden = Befehl(u"Beenden");
     ASSERT_TRUE(beenden);
-    int zeilenhoehe = 0, hoehe = 0, breite = 0, boxbreite = 0;
+    int zeilenhoehe = 0, hoehe = 0, breite = 0, boxbreite = 0, textbreite = 0, rechts = 0;
     QString text;
-    Dialogwache<QMessageBox> wache([](QMessageBox&) { return true; }, [&](QMessageBox& box) {
+    // Ready once the window has the width the box has fixed for itself.
+    Dialogwache<QMessageBox> wache([](QMessageBox& b) { return b.width() == b.maximumWidth(); }, [&](QMessageBox& box) {
         for (QLabel* label : box.findChildren<QLabel*>())
             if (label->text() == box.text()) {
                 text = label->text();
                 zeilenhoehe = label->fontMetrics().lineSpacing();
+                textbreite = label->fontMetrics().horizontalAdvance(text);
                 hoehe = label->height();
                 breite = label->width();
+                rechts = label->geometry().right();
             }
         boxbreite = box.width();
         for (QAbstractButton* knopf : box.buttons())
@@ -235,6 +242,9 @@ TEST_F(Grossbild, DieRueckfrageZumBeendenSchreibtIhrenTextInEineZeile)
     ASSERT_FALSE(text.isEmpty());
     EXPECT_LT(hoehe, 2 * zeilenhoehe) << text.toStdString() << ": " << breite << " x " << hoehe << " px, one line "
                                       << zeilenhoehe << " px";
+    // Whole: the label is as wide as its text, and the box holds the label.
+    EXPECT_GE(breite, textbreite) << text.toStdString();
+    EXPECT_LT(rechts, boxbreite) << "the box cuts its text off";
     EXPECT_LE(boxbreite, Schirm().width());
 }
 
