@@ -6,13 +6,63 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
+#include <vector>
+
 namespace quivora {
+
+namespace {
+
+// Widens a message box that Qt has made narrower than its contents, right after Qt has
+// sized it (when it is shown, when its layout changes, and when its window takes a
+// size), and keeps it centred where Qt put it, within the screen.
+class Boxbreite : public QObject {
+public:
+    explicit Boxbreite(QMessageBox* box) : QObject(box), box_(box) {}
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        const QEvent::Type art = ereignis->type();
+        if (objekt != box_ || (art != QEvent::Show && art != QEvent::LayoutRequest && art != QEvent::Resize))
+            return false;
+        // The box handles the event first, sizing itself; then it gets its width.
+        box_->removeEventFilter(this);
+        const bool erledigt = QCoreApplication::sendEvent(box_, ereignis);
+        box_->installEventFilter(this);
+        Anpassen();
+        return erledigt;
+    }
+
+private:
+    void Anpassen()
+    {
+        // The box has fixed its size; on a window system that resizes windows later, its
+        // present width may still be an older one.
+        const int breite = box_->layout() ? box_->layout()->minimumSize().width() : 0;
+        if (breite <= box_->maximumWidth())
+            return;
+        QRect rahmen(QPoint(), QSize(breite, box_->maximumHeight()));
+        rahmen.moveCenter(box_->geometry().center());
+        if (const QScreen* bildschirm = box_->screen()) {
+            const QRect frei = bildschirm->availableGeometry();
+            rahmen.moveLeft(qBound(frei.left(), rahmen.left(), qMax(frei.left(), frei.right() + 1 - breite)));
+        }
+        box_->setFixedSize(rahmen.size());
+        box_->move(rahmen.topLeft());
+    }
+
+    QMessageBox* box_;
+};
+
+}  // namespace
 
 QWidget* QtDialoge::Eltern() const
 {
@@ -54,6 +104,10 @@ void QtDialoge::Vergroessern(QWidget& dialog) const
         for (QLabel* text : box->findChildren<QLabel*>())
             if (text->text() == box->text())
                 text->setMinimumWidth(breite + masse.averageCharWidth());
+        // Qt gives a box its size whenever it is shown or its layout changes, and never
+        // more than 1000 pixels' width, however large its writing: on a large screen the
+        // text would be cut off at the box's edge.
+        box->installEventFilter(new Boxbreite(box));
         return;
     }
     // The file and font dialogs grow with their writing, within the screen.
@@ -61,6 +115,34 @@ void QtDialoge::Vergroessern(QWidget& dialog) const
     if (frei.isValid())
         groesse = groesse.boundedTo(frei.size() * 9 / 10);
     dialog.resize(groesse);
+}
+
+bool QtDialoge::DateidialogZeigen(QFileDialog& dialog) const
+{
+    Vergroessern(dialog);
+    // The list sets its columns' widths by the writing the dialog is made with; they grow
+    // in the same measure, or the larger names are cut in the middle. The dialog keeps
+    // the widths it closes with for its next showing, which may be in the usual window:
+    // it closes with the usual ones.
+    const qreal faktor = Vergroesserung ? Vergroesserung() : 1;
+    std::vector<std::pair<QHeaderView*, QList<int>>> ueblich;
+    if (faktor >= 1.1) {
+        for (QHeaderView* kopf : dialog.findChildren<QHeaderView*>()) {
+            QList<int> breiten;
+            for (int spalte = 0; spalte < kopf->count(); ++spalte) {
+                breiten << kopf->sectionSize(spalte);
+                if (!kopf->isSectionHidden(spalte))
+                    kopf->resizeSection(spalte, qRound(kopf->sectionSize(spalte) * faktor));
+            }
+            ueblich.emplace_back(kopf, breiten);
+        }
+    }
+    const bool angenommen = dialog.exec() == QDialog::Accepted;
+    for (const auto& [kopf, breiten] : ueblich)
+        for (int spalte = 0; spalte < breiten.size() && spalte < kopf->count(); ++spalte)
+            if (!kopf->isSectionHidden(spalte))
+                kopf->resizeSection(spalte, breiten[spalte]);
+    return angenommen;
 }
 
 void QtDialoge::Zurueckgeben(QWidget* eltern)
@@ -148,8 +230,7 @@ std::optional<QString> QtDialoge::Oeffnen(const QString& startordner, const QStr
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    Vergroessern(dialog);
-    const bool angenommen = dialog.exec() == QDialog::Accepted;
+    const bool angenommen = DateidialogZeigen(dialog);
     Zurueckgeben(eltern);
     if (!angenommen || dialog.selectedFiles().isEmpty())
         return std::nullopt;
@@ -167,8 +248,7 @@ std::optional<QString> QtDialoge::Speichern(const QString& startordner, const QS
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(standardendung);
-    Vergroessern(dialog);
-    const bool angenommen = dialog.exec() == QDialog::Accepted;
+    const bool angenommen = DateidialogZeigen(dialog);
     Zurueckgeben(eltern);
     if (!angenommen || dialog.selectedFiles().isEmpty())
         return std::nullopt;

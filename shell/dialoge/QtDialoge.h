@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <functional>
 
+class QFileDialog;
+
 namespace quivora {
 
 // The modal dialogs with Qt: message boxes with German buttons, the file dialogs
@@ -37,6 +39,8 @@ private:
     QWidget* Eltern() const;
     QWidget* Vorbereiten() const;
     void Vergroessern(QWidget& dialog) const;
+    // Shows the file dialog, enlarged as the game screen is; whether it was accepted.
+    bool DateidialogZeigen(QFileDialog& dialog) const;
     static void Zurueckgeben(QWidget* eltern);
     QPointer<QWidget> standardfenster_;
 };

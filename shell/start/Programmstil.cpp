@@ -1,5 +1,6 @@
 #include "shell/start/Programmstil.h"
 
+#include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
@@ -68,6 +69,22 @@ QIcon Programmstil::standardIcon(StandardPixmap symbol, const QStyleOption* opti
     if (symbol == SP_ToolBarHorizontalExtensionButton && !option)
         return QIcon(new SpaetesSymbol(baseStyle(), symbol, widget));
     return QProxyStyle::standardIcon(symbol, option, widget);
+}
+
+QSize Programmstil::sizeFromContents(ContentsType art, const QStyleOption* option, const QSize& inhalt,
+                                     const QWidget* widget) const
+{
+    const QSize groesse = QProxyStyle::sizeFromContents(art, option, inhalt, widget);
+    if ((art != CT_MenuBarItem && art != CT_MenuItem) || !widget)
+        return groesse;
+    const auto mass = [](const QFont& schrift) {
+        return schrift.pointSizeF() > 0 ? schrift.pointSizeF() : qreal(schrift.pixelSize());
+    };
+    const qreal faktor = mass(widget->font()) / mass(QApplication::font("QMenu"));
+    if (faktor < 1.05)
+        return groesse;
+    // The text already has its size; the margins around it grow with it.
+    return inhalt + (groesse - inhalt) * faktor;
 }
 
 }  // namespace quivora

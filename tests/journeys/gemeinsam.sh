@@ -250,3 +250,54 @@ spiel_beendet_abwarten() {
   done
   SPIEL_PID=""
 }
+
+# ---- Full screen: the game screen scaled onto the whole screen ----------------------
+# Finds the game screen on the full screen: its left edge L is the first column that is
+# not black in a row below the middle, its scale F follows from its width, and its top
+# T is the first row of picture blue in the ladder panel. Model pixel (x, y) is then
+# screen pixel (L + (x + 0.5) F, T + (y + 0.5) F). Waits until the window has taken the
+# screen, at most 20 s.
+buehne_finden() {
+  local breite hoehe grenze=$(( $(date +%s) + 20 ))
+  read -r breite hoehe < <(xdpyinfo | awk '/dimensions:/ { split($2, m, "x"); print m[1], m[2] }')
+  while :; do
+    schuss_intern
+    L="$(convert "$LETZTER_SCHUSS" -crop "$((breite / 2))x1+0+$((hoehe * 13 / 20))" +repage -depth 8 txt:- \
+      | awk -F'[(,)]' 'NR > 1 && !gefunden && ($3 + $4 + $5) > 0 { split($0, a, /[:,]/); print a[1]; gefunden = 1 }')"
+    F="$(awk -v l="${L:-0}" -v b="$breite" 'BEGIN { printf "%.4f", (b - 2 * l) / 800 }')"
+    # Until the window has taken the screen, the game screen stands at its normal size.
+    if [ -n "$L" ] && [ "$L" -gt 0 ] && awk -v f="$F" 'BEGIN { exit !(f > 1.2) }'; then
+      local x
+      x="$(awk -v l="$L" -v f="$F" 'BEGIN { printf "%d", l + 625.5 * f }')"
+      T="$(convert "$LETZTER_SCHUSS" -crop "1x$((hoehe / 4))+$x+0" +repage -depth 8 txt:- \
+        | grep -n '(46,46,216)' | head -n 1 | cut -d: -f1 || true)"
+      if [ -n "$T" ]; then
+        T=$((T - 2))
+        return 0
+      fi
+    fi
+    [ "$(date +%s)" -ge "$grenze" ] && fehlschlag "das Spiel steht nicht im Vollbild"
+    sleep 0.1
+  done
+}
+
+# Colour of model pixel (x, y) in the last screenshot.
+spixel() {
+  local sx sy
+  sx="$(awk -v l="$L" -v f="$F" -v m="$1" 'BEGIN { printf "%d", l + (m + 0.5) * f }')"
+  sy="$(awk -v t="$T" -v f="$F" -v m="$2" 'BEGIN { printf "%d", t + (m + 0.5) * f }')"
+  convert "$LETZTER_SCHUSS" -crop "1x1+$sx+$sy" +repage -depth 8 txt:- \
+    | tail -n 1 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
+}
+
+# Waits until model pixel (x, y) has colour "r,g,b" (or one of "r,g,b|r,g,b"), at most
+# $4 seconds; $5 names it in the failure.
+warte_auf() {
+  local grenze=$(( $(date +%s) + ${4:-10} ))
+  while :; do
+    schuss_intern
+    farbe_passt "$(spixel "$1" "$2")" "$3" && return 0
+    [ "$(date +%s)" -ge "$grenze" ] && fehlschlag "${5:-Pixel} ($1,$2) ist $(spixel "$1" "$2"), erwartet $3"
+    sleep 0.1
+  done
+}

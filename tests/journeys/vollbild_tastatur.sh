@@ -11,53 +11,6 @@ fragendatei_schreiben "$ARBEIT/alle_richtig.txt" 1
 SPIEL_PID=$!
 FENSTER="$(warte_auf_eingabefenster '^Quivora$' 20)"
 
-# The game screen on the full screen: its left edge L is the first column that is not
-# black in the middle row, its scale F follows from its width, and its top T is the first
-# row of picture blue in the ladder panel. Model pixel (x, y) is then screen pixel
-# (L + (x + 0.5) F, T + (y + 0.5) F).
-buehne_finden() {
-  local grenze=$(( $(date +%s) + 20 ))
-  while :; do
-    schuss_intern
-    L="$(convert "$LETZTER_SCHUSS" -crop 960x1+0+700 +repage -depth 8 txt:- \
-      | awk -F'[(,)]' 'NR > 1 && !gefunden && ($3 + $4 + $5) > 0 { split($0, a, /[:,]/); print a[1]; gefunden = 1 }')"
-    F="$(awk -v l="${L:-0}" 'BEGIN { printf "%.4f", (1920 - 2 * l) / 800 }')"
-    # Until the window has taken the screen, the game screen stands at its normal size.
-    if [ -n "$L" ] && [ "$L" -gt 0 ] && awk -v f="$F" 'BEGIN { exit !(f > 1.5) }'; then
-      local x
-      x="$(awk -v l="$L" -v f="$F" 'BEGIN { printf "%d", l + 625.5 * f }')"
-      T="$(convert "$LETZTER_SCHUSS" -crop "1x200+$x+0" +repage -depth 8 txt:- \
-        | grep -n '(46,46,216)' | head -n 1 | cut -d: -f1 || true)"
-      if [ -n "$T" ]; then
-        T=$((T - 2))
-        return 0
-      fi
-    fi
-    [ "$(date +%s)" -ge "$grenze" ] && fehlschlag "das Spiel steht nicht im Vollbild"
-    sleep 0.1
-  done
-}
-
-# Colour of model pixel (x, y) in the last screenshot.
-spixel() {
-  local sx sy
-  sx="$(awk -v l="$L" -v f="$F" -v m="$1" 'BEGIN { printf "%d", l + (m + 0.5) * f }')"
-  sy="$(awk -v t="$T" -v f="$F" -v m="$2" 'BEGIN { printf "%d", t + (m + 0.5) * f }')"
-  convert "$LETZTER_SCHUSS" -crop "1x1+$sx+$sy" +repage -depth 8 txt:- \
-    | tail -n 1 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
-}
-
-# Waits until model pixel (x, y) has colour "r,g,b", at most $4 seconds.
-warte_auf() {
-  local grenze=$(( $(date +%s) + ${4:-10} ))
-  while :; do
-    schuss_intern
-    [ "$(spixel "$1" "$2")" = "$3" ] && return 0
-    [ "$(date +%s)" -ge "$grenze" ] && fehlschlag "${5:-Pixel} ($1,$2) ist $(spixel "$1" "$2"), erwartet $3"
-    sleep 0.1
-  done
-}
-
 buehne_finden
 awk -v f="$F" 'BEGIN { exit !(f > 1.85 && f < 1.97) }' || fehlschlag "Maßstab $F füllt den Schirm nicht"
 warte_auf 20 140 "255,255,0" 10 "Titelzeile"
