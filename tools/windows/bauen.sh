@@ -28,7 +28,7 @@ als_root=()
 # --- What the build needs from Debian --------------------------------------------------
 pakete=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools
         qt6-translations-l10n nsis zip dpkg-dev xz-utils)
-[ $probe = 1 ] && pakete+=(wine64 xvfb xdotool imagemagick x11-utils)
+[ $probe = 1 ] && pakete+=(wine wine64 xvfb xdotool imagemagick x11-utils)
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
