@@ -1,3 +1,4 @@
+#include "hilfen/Dateiinhalt.h"
 #include "hilfen/Kindprozess.h"
 #include "dateien/Dateileser.h"
 #include "dateien/Dateispeicher.h"
@@ -20,23 +21,9 @@
 namespace quivora {
 namespace {
 
-QByteArray Lesen(const QString& pfad)
-{
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("<fehlt>");
-}
-
-void Anlegen(const QString& pfad, const QByteArray& bytes)
-{
-    QFile datei(pfad);
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(datei.write(bytes), bytes.size());
-}
-
-QStringList Eintraege(const QString& ordner)
-{
-    return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
+using test::Anlegen;
+using test::Eintraege;
+using test::Lesen;
 
 mode_t Rechte(const QString& pfad)
 {

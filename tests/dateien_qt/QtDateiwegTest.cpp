@@ -1,6 +1,7 @@
 // Reading and saving through Qt's file API, the way the Windows build goes, run here on
 // the build machine: the same promises as the POSIX way (whole file or none, no file
 // left beside it, the same fault numbers and reasons, only regular files read).
+#include "hilfen/Dateiinhalt.h"
 #include "hilfen/Kindprozess.h"
 #include "dateien/Dateileser.h"
 #include "dateien/Dateispeicher.h"
@@ -17,23 +18,9 @@ namespace {
 using test::FuerNiemand;
 using test::ImKindprozess;
 
-QByteArray Lesen(const QString& pfad)
-{
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("<fehlt>");
-}
-
-void Anlegen(const QString& pfad, const QByteArray& bytes)
-{
-    QFile datei(pfad);
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(datei.write(bytes), bytes.size());
-}
-
-QStringList Eintraege(const QString& ordner)
-{
-    return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
+using test::Anlegen;
+using test::Eintraege;
+using test::Lesen;
 
 // "Nummer|Text" of the fault a save throws, or "" when it succeeds.
 QString Speichern(const QString& pfad, QByteArrayView inhalt)

@@ -17,14 +17,6 @@ klick 300 20
 warte_auf_eingabefenster '^Quivora$' 10 >/dev/null
 erwarte_farbe 625 5 "46,46,216" "Leiterfeld"
 
-HALTEZEIT=1.5
-# Holds key $1 down for HALTEZEIT seconds, then lets it go.
-halten() {
-  xdotool keydown "$1"
-  sleep "$HALTEZEIT"
-  xdotool keyup "$1"
-}
-
 FELD_D="460 440"
 TAFEL="20 190"
 ZEIGER=(431 406 381 356 330 305 280 254 229 203 178 153 128 102 76 51)

@@ -17,14 +17,6 @@ FENSTER="$(warte_auf_eingabefenster '^Quivora$' 20)"
 buehne_finden
 warte_auf 625 5 "46,46,216" 10 "Leiterfeld"
 
-HALTEZEIT=1.5
-# Holds key $1 down for HALTEZEIT seconds, then lets it go.
-halten() {
-  xdotool keydown "$1"
-  sleep "$HALTEZEIT"
-  xdotool keyup "$1"
-}
-
 FELD_D="460 440"
 TAFEL="20 190"
 NAMENSFELD="480 508"

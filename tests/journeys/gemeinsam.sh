@@ -148,6 +148,14 @@ taste() {
   sleep 0.15
 }
 
+# Holds key $1 down for 1.5 seconds, then lets it go: a press the program must act on
+# once, however many repeats the held key sends.
+halten() {
+  xdotool keydown "$1"
+  sleep 1.5
+  xdotool keyup "$1"
+}
+
 # Client coordinates of the controls the journeys press.
 FRAGE="76 512"
 RICHTIG="172 512"
