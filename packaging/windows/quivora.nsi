@@ -1,7 +1,9 @@
 ; The Windows installer: installs Quivora for all users into Program Files, with Start-menu
 ; entries and an uninstaller. Built by bauen.sh, which passes VERSION, QUELLE (the folder
 ; with everything the program needs) and ZIEL (the installer's file name).
-Unicode true
+; A 64-bit installer for the 64-bit program: it runs wherever the program runs, and
+; writes the program's folder and registry keys in the system's own 64-bit views.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 !include "MUI2.nsh"
 

@@ -26,7 +26,7 @@ als_root=()
 [ "$(id -u)" -ne 0 ] && als_root=(sudo)
 
 # --- What the build needs from Debian --------------------------------------------------
-pakete=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools
+pakete=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools librsvg2-bin imagemagick
         qt6-translations-l10n nsis zip dpkg-dev xz-utils)
 [ $probe = 1 ] && pakete+=(wine wine64 xvfb xdotool imagemagick x11-utils)
 fehlend=()

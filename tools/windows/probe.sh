@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Tries the Windows installer under Wine, on an Xvfb display of its own:
+# Tries the Windows installer under Wine (64-bit), on an Xvfb display of its own:
 #   tools/windows/probe.sh build-windows/Quivora-<version>-Setup.exe
-# installs silently into a fresh Wine prefix, checks every bundled question file with
-# fragenpruefer.exe, starts the game on the bundled questions and checks that the game
-# screen is drawn, plays one question by keys, and saves a winners list (/B1), which must
-# appear in Wine's %APPDATA%\Quivora.
+# installs silently into a fresh Wine prefix and checks what the installer made (the
+# program folder, the Start-menu entries, the uninstall entry), checks every bundled
+# question file with fragenpruefer.exe, starts the game as the Start menu does and opens
+# the bundled questions from the open dialog, checks that the game screen is drawn, plays
+# one question by keys, saves a winners list (/B1) from a question file named by a
+# Windows path (/DC:\…), which must appear in Wine's %APPDATA%\Quivora, and uninstalls
+# silently, which must leave that list in place. Screenshots land beside the installer.
 set -euo pipefail
 setup="$(realpath "$1")"
 hier="$(cd "$(dirname "$0")" && pwd)"
@@ -13,29 +16,24 @@ export WINEPREFIX="$(dirname "$setup")/wine"
 export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 rm -rf "$WINEPREFIX"
 
-# The wrapper the journey helpers start as "the game": the installed program under Wine,
-# with every path in the switches turned into Wine's own (Z:\…).
+# The program as the Start menu starts it: the installed quivora.exe under Wine, the
+# switches as they are.
 wrapper="$(mktemp)"
 cat > "$wrapper" <<'WRAPPER'
 #!/usr/bin/env bash
-argumente=()
-for a in "$@"; do
-  case "$a" in
-    /D/*) argumente+=("/D$(winepath -w "${a#/D}")") ;;
-    *) argumente+=("$a") ;;
-  esac
-done
-exec wine "C:\\Program Files\\Quivora\\quivora.exe" "${argumente[@]}"
+exec wine "C:\\Program Files\\Quivora\\quivora.exe" "$@"
 WRAPPER
 chmod +x "$wrapper"
 
 # The journey helpers set HOME and XDG_CONFIG_HOME to folders of their own; Wine keeps
 # its prefix named above.
 source "$hier/../../tests/journeys/gemeinsam.sh" "$wrapper" "$ausgabe" ""
+trap 'aufraeumen; wineserver -k 2>/dev/null || true; rm -f "$wrapper"' EXIT
 xvfb_starten 1024x768x24
 echo "== Wine-Präfix =="
 wineboot -i >/dev/null 2>&1
 wineserver -w
+
 echo "== Installation (still) =="
 wine "$setup" /S
 wineserver -w
@@ -44,6 +42,12 @@ ort="$WINEPREFIX/drive_c/Program Files/Quivora"
 [ -f "$ort/Deinstallieren.exe" ] || fehlschlag "kein Deinstallationsprogramm"
 # The handbook where the program's link "Handbuch" looks for it.
 [ -f "$ort/Fragen/handbuch/handbuch.html" ] || fehlschlag "kein Handbuch unter Fragen\\handbuch"
+startmenue="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quivora"
+for eintrag in "Quivora" "Quivora mit Fragendesigner" "Handbuch"; do
+  [ -f "$startmenue/$eintrag.lnk" ] || fehlschlag "kein Eintrag \"$eintrag\" im Startmenü"
+done
+wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quivora' /v UninstallString 2>/dev/null \
+  | grep -q 'Deinstallieren.exe' || fehlschlag "kein Eintrag unter Programme deinstallieren"
 
 echo "== fragenpruefer.exe auf den mitgelieferten Fragen =="
 while IFS= read -r -d '' datei; do
@@ -51,23 +55,63 @@ while IFS= read -r -d '' datei; do
     || fehlschlag "fragenpruefer.exe meldet Fehler in $datei: $(cat "$ARBEIT/pruefer.log")"
 done < <(find "$ort/Fragen" -name '*.txt' -print0)
 
-echo "== Das Spiel auf den mitgelieferten Fragen =="
-spiel_starten
+# Waits, longer than on Linux (Wine starts slowly), for the game window; sets FENSTER
+# and the client origin.
+spielfenster_finden() {
+  FENSTER="$(warte_auf_fenster '^Quivora$' 60)"
+  ursprung_finden
+}
+spiel_starten() {
+  "$QUIVORA" "$@" >"$ARBEIT/spiel.log" 2>&1 &
+  SPIEL_PID=$!
+  spielfenster_finden
+}
+
+echo "== Das Spiel wie aus dem Startmenü, ohne Schalter =="
+# Started in a folder of its own, not the program's: without a selection file the open
+# dialog must start with the bundled questions all the same.
+(cd "$ARBEIT" && exec "$wrapper" >"$ARBEIT/spiel.log" 2>&1) &
+SPIEL_PID=$!
+warte_auf_eingabefenster '^Öffnen$' 60 >/dev/null
+schuss oeffnen
+tippen "Allgemeinwissen.txt"
+taste Return
+warte_bis_fenster_weg '^Öffnen$' 20 "Allgemeinwissen.txt liegt nicht im Startordner des Öffnen-Dialogs"
+spielfenster_finden
 schuss start
 # The ladder's picture blue and the four answer frames' black are drawn.
 erwarte_farbe 633 416 "46,46,216" "Gewinnleiter"
+for frame in "$ANTWORT_OL" "$ANTWORT_UL" "$ANTWORT_OR" "$ANTWORT_UR"; do
+  # shellcheck disable=SC2086
+  erwarte_farbe $frame "0,0,0" "Antwortfeld"
+done
+# One question by keys: Enter asks it, a letter chooses, Enter reveals; the reveal marks
+# the right answer green in one of the four frames.
 klick 300 60
-taste Return          # "Frage": the first question
+taste Return
 schuss frage
 taste d
-taste Return          # reveal the chosen answer
+taste Return
+gruen_da() {
+  schuss_intern
+  local f
+  for f in "$ANTWORT_OL" "$ANTWORT_UL" "$ANTWORT_OR" "$ANTWORT_UR"; do
+    # shellcheck disable=SC2086
+    [ "$(pixel $f)" = "0,255,0" ] && return 0
+  done
+  return 1
+}
+warte_bis 10 "die Auflösung zeigt keine richtige Antwort" gruen_da
 schuss aufgeloest
 kill "$SPIEL_PID" 2>/dev/null || true
 wineserver -w || true
 
-echo "== Bestenliste (/B1) =="
-fragendatei_schreiben "$ARBEIT/alle_falsch.txt" 0
-spiel_starten /B1 "/D$ARBEIT/alle_falsch.txt"
+echo "== Bestenliste (/B1) mit einer Fragendatei unter C:\\ =="
+# A Windows path with a drive letter, backslashes and spaces, as a teacher types it.
+fragenordner="$WINEPREFIX/drive_c/users/Public/Meine Fragen"
+mkdir -p "$fragenordner"
+fragendatei_schreiben "$fragenordner/alle falsch.txt" 0
+spiel_starten /B1 '/DC:\users\Public\Meine Fragen\alle falsch.txt'
 klick $FRAGE
 klick $ANTWORT_OL
 klick $RICHTIG
@@ -77,9 +121,20 @@ erwarte_farbe 480 508 "255,255,255" "Namensfeld"
 tippen "Klasse 7b"
 taste Return
 menuebefehl 2 2   # Bestenliste > speichern
-liste_da() { [ -n "$(find "$WINEPREFIX/drive_c/users" -path '*AppData/Roaming/Quivora/QVBestenliste.TXT')" ]; }
+liste_finden() { find "$WINEPREFIX/drive_c/users" -path '*AppData/Roaming/Quivora/QVBestenliste.TXT' | head -n 1; }
+liste_da() { [ -n "$(liste_finden)" ]; }
 warte_bis 20 "keine Bestenliste unter %APPDATA%\\Quivora" liste_da
-grep -a -q "Klasse 7b" "$(find "$WINEPREFIX/drive_c/users" -name QVBestenliste.TXT | head -n 1)" \
-  || fehlschlag "der Name fehlt in der Bestenliste"
+grep -a -q "Klasse 7b" "$(liste_finden)" || fehlschlag "der Name fehlt in der Bestenliste"
 schuss bestenliste
+kill "$SPIEL_PID" 2>/dev/null || true
+SPIEL_PID=""
+wineserver -w || true
+
+echo "== Deinstallation (still) =="
+wine "$ort/Deinstallieren.exe" /S
+wineserver -w
+# The uninstaller runs from a copy of itself and may finish after its first process.
+weg() { [ ! -e "$ort/quivora.exe" ] && [ ! -e "$startmenue" ]; }
+warte_bis 30 "die Deinstallation lässt das Programm oder das Startmenü zurück" weg
+liste_da || fehlschlag "die Deinstallation hat die Bestenliste des Benutzers gelöscht"
 echo "Windows-Probe bestanden; Bilder in $ausgabe"
