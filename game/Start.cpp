@@ -23,14 +23,17 @@ constexpr int kSchalterwertMax = 200;
 const QString kHinweisB = QStringLiteral("Schalter B: Anzahl der Spiele je Spieler, zum Beispiel /B3");
 const QString kHinweisK = QStringLiteral("Schalter K: Anzeigedauer in Millisekunden, zum Beispiel /K3000");
 
+// The open dialog's folder when no selection file names one: on Windows the school's
+// folder "C:\QVR" where it exists, else (and elsewhere) the bundled question files, not
+// whatever folder the program happened to be started in.
 QString Ausweichordner(const QString& standardOrdner)
 {
 #ifdef Q_OS_WIN
-    Q_UNUSED(standardOrdner);
-    return QStringLiteral("C:\\QVR");
-#else
-    return standardOrdner;
+    const QString schulordner = QStringLiteral("C:\\QVR");
+    if (QFileInfo(schulordner).isDir())
+        return schulordner;
 #endif
+    return standardOrdner;
 }
 
 // The letter of a switch, upper-cased, or 0 for a parameter that is none: the first

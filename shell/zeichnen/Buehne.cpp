@@ -2,6 +2,7 @@
 // audience, with a lighting truss, coloured spotlight beams, a glowing floor and the
 // show's logo. Everything is painted; the dark grey ground shows between the lights.
 #include "shell/zeichnen/Kunstwerk.h"
+#include "shell/zeichnen/Schriften.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -212,7 +213,7 @@ void LogoMalen(QPainter& p)
         p.drawEllipse(bahn);
     }
 
-    QFont schrift(QStringLiteral("Liberation Sans"));
+    QFont schrift(Schriftfamilie(QStringLiteral("Arial")));
     schrift.setPixelSize(50);
     schrift.setBold(true);
     schrift.setItalic(true);

@@ -1,5 +1,7 @@
 #include "shell/zeichnen/Kunstwerk.h"
 
+#include "shell/zeichnen/Schriften.h"
+
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -36,7 +38,7 @@ void FlaecheFuellen(QPainter& p, const QPolygonF& form, QColor farbe)
 
 QFont Fett(int pixel, bool kursiv = false)
 {
-    QFont f(QStringLiteral("Liberation Sans"));
+    QFont f(Schriftfamilie(QStringLiteral("Arial")));
     f.setPixelSize(pixel);
     f.setBold(true);
     f.setItalic(kursiv);

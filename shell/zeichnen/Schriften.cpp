@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #ifdef QUIVORA_MIT_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -13,18 +14,38 @@
 namespace quivora {
 namespace {
 
-// The program's font faces and the metric-compatible faces installed in their place.
-// Read both ways: a program face to its substitute, and a substitute back to the
-// first program face it stands for.
+// The program's font faces, each with the faces that may draw it, best first: the face
+// itself where the system has it (Windows), else a metric-compatible face (Linux), so that
+// the fixed layouts keep their widths. The last face is taken when none is installed.
 struct Ersatz {
     const char* programm;
-    const char* system;
+    const char* kandidaten[2];
 };
 constexpr Ersatz kSchriftersatz[] = {
-    {"Arial", "Liberation Sans"},
-    {"MS Sans Serif", "Liberation Sans"},
-    {"Courier New", "Liberation Mono"},
+    {"Arial", {"Arial", "Liberation Sans"}},
+    // The bitmap face of that name does not scale: Windows' own scalable face of the same
+    // design comes first.
+    {"MS Sans Serif", {"Microsoft Sans Serif", "Liberation Sans"}},
+    {"Courier New", {"Courier New", "Liberation Mono"}},
 };
+
+bool AufDiesemSystem(const QString& familie)
+{
+    return QFontDatabase::hasFamily(familie) && QFontDatabase::isSmoothlyScalable(familie);
+}
+
+// The faces chosen on this system, in the table's order; asked once, as the installed
+// fonts do not change while the program runs.
+const QStringList& GewaehlteFamilien()
+{
+    static const QStringList gewaehlt = [] {
+        QStringList liste;
+        for (const auto& e : kSchriftersatz)
+            liste.append(Schriftfamilie(QString::fromLatin1(e.programm), AufDiesemSystem));
+        return liste;
+    }();
+    return gewaehlt;
+}
 
 QFont GrundSchrift(const Schrift& schrift)
 {
@@ -47,17 +68,34 @@ void SchriftenEinlesen()
 
 void SchriftersatzEinrichten()
 {
-    for (const auto& e : kSchriftersatz)
-        QFont::insertSubstitution(QString::fromLatin1(e.programm), QString::fromLatin1(e.system));
+    // Also for the fonts Qt builds itself (menus, dialogs): where a program face is
+    // missing, Qt then draws it with the face chosen for it.
+    const QStringList& gewaehlt = GewaehlteFamilien();
+    for (qsizetype i = 0; i < gewaehlt.size(); ++i)
+        QFont::insertSubstitution(QString::fromLatin1(kSchriftersatz[i].programm), gewaehlt[i]);
 }
 
 int PixelAusPunkten(int punkte) { return static_cast<int>(std::lround(punkte * 96.0 / 72.0)); }
 
+QString Schriftfamilie(const QString& programmname, const std::function<bool(const QString&)>& installiert)
+{
+    for (const auto& e : kSchriftersatz) {
+        if (programmname.compare(QLatin1String(e.programm), Qt::CaseInsensitive) != 0)
+            continue;
+        for (const char* kandidat : e.kandidaten)
+            if (installiert(QString::fromLatin1(kandidat)))
+                return QString::fromLatin1(kandidat);
+        return QString::fromLatin1(std::end(e.kandidaten)[-1]);
+    }
+    return programmname;
+}
+
 QString Schriftfamilie(const QString& programmname)
 {
-    for (const auto& e : kSchriftersatz)
-        if (programmname.compare(QLatin1String(e.programm), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(e.system);
+    const QStringList& gewaehlt = GewaehlteFamilien();
+    for (qsizetype i = 0; i < gewaehlt.size(); ++i)
+        if (programmname.compare(QLatin1String(kSchriftersatz[i].programm), Qt::CaseInsensitive) == 0)
+            return gewaehlt[i];
     return programmname;
 }
 
@@ -89,12 +127,10 @@ Schrift ProgrammSchrift(const QFont& font, Farbe farbe)
     Schrift s;
     s.Name = font.family();
     // Back to the program's own face names, so that the logic keeps speaking of them.
-    for (const auto& e : kSchriftersatz) {
-        if (s.Name == QLatin1String(e.system)) {
-            s.Name = QString::fromLatin1(e.programm);
-            break;
-        }
-    }
+    const QStringList& gewaehlt = GewaehlteFamilien();
+    const qsizetype i = gewaehlt.indexOf(s.Name);
+    if (i >= 0)
+        s.Name = QString::fromLatin1(kSchriftersatz[i].programm);
     if (font.pointSize() > 0)
         s.Groesse = font.pointSize();
     else if (font.pixelSize() > 0)

@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QString>
 
+#include <functional>
+
 namespace quivora {
 
 // Reads the system's font configuration. On Linux that is most of the work the first
@@ -14,16 +16,21 @@ namespace quivora {
 // to do.
 void SchriftenEinlesen();
 
-// Font faces of the program mapped to the metric-compatible faces installed here,
-// also for fonts that Qt builds itself (menus, dialogs). Call once after the
-// QGuiApplication exists.
+// Font faces of the program that this system lacks mapped to the faces chosen for them
+// (see Schriftfamilie), also for fonts that Qt builds itself (menus, dialogs). Call once
+// after the QGuiApplication exists.
 void SchriftersatzEinrichten();
 
 // Font sizes are points at 96 pixels per inch; the screen's own resolution plays no
 // part, so 10 pt is always 13 pixels and the fixed layout keeps its widths.
 int PixelAusPunkten(int punkte);
 
-// The face actually used for a program face ("Arial" -> "Liberation Sans").
+// The face that draws a program face: the face itself where the system has it (Arial on
+// Windows), else its metric-compatible face ("Arial" -> "Liberation Sans" on Linux);
+// `installiert` says whether the system has a face, installed and scalable. A face the
+// program does not name is its own.
+QString Schriftfamilie(const QString& programmname, const std::function<bool(const QString&)>& installiert);
+// The same with this system's fonts. Needs the QGuiApplication.
 QString Schriftfamilie(const QString& programmname);
 
 // The program's font as a Qt font, sized in pixels.

@@ -39,6 +39,34 @@ TEST(Anwendung, SchriftenWerdenErsetztUndInPixelnBemessen)
     }
 }
 
+TEST(Anwendung, SchriftDesProgrammsWirdSelbstGenommenWoDasSystemSieHat)
+{
+    // Windows has Arial and Courier New themselves; Linux has their metric-compatible
+    // faces; the bitmap face MS Sans Serif is drawn with a scalable face of its design.
+    const QStringList windows{"Arial", "Courier New", "MS Sans Serif", "Microsoft Sans Serif"};
+    const QStringList debian{"Liberation Sans", "Liberation Mono", "DejaVu Sans"};
+    const struct {
+        const char* name;
+        QStringList installiert;
+        const char* familie;
+    } faelle[] = {
+        {"Arial", windows, "Arial"},
+        {"arial", windows, "Arial"},
+        {"Courier New", windows, "Courier New"},
+        {"MS Sans Serif", windows, "Microsoft Sans Serif"},
+        {"Arial", debian, "Liberation Sans"},
+        {"Courier New", debian, "Liberation Mono"},
+        {"MS Sans Serif", debian, "Liberation Sans"},
+        {"Arial", {}, "Liberation Sans"},
+        {"Comic Sans MS", windows, "Comic Sans MS"},
+    };
+    for (const auto& f : faelle) {
+        const auto installiert = [&](const QString& familie) { return f.installiert.contains(familie); };
+        EXPECT_EQ(Schriftfamilie(QString::fromLatin1(f.name), installiert), QLatin1String(f.familie))
+            << f.name << " auf " << f.installiert.join(QLatin1Char(',')).toStdString();
+    }
+}
+
 TEST(Anwendung, SchriftAusDemDialogBehaeltDieNamenDesProgramms)
 {
     Schrift s;

@@ -158,9 +158,13 @@ void NurSchwereMeldungen(QtMsgType art, const QMessageLogContext&, const QString
 int main(int argc, char* argv[])
 {
     qInstallMessageHandler(NurSchwereMeldungen);
-    // Texts are measured with the game's fonts; no window is shown.
+    // Texts are measured with the game's fonts; no window is shown. Elsewhere than on
+    // Windows a terminal may have no display, so the fonts are read without one; Windows
+    // always has its own platform, the only one shipped there.
+#ifndef Q_OS_WIN
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QGuiApplication app(argc, argv);
     QStringList argumente = QCoreApplication::arguments();
     argumente.removeFirst();

@@ -51,7 +51,8 @@ wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quivora
 
 echo "== fragenpruefer.exe auf den mitgelieferten Fragen =="
 while IFS= read -r -d '' datei; do
-  wine "$ort/fragenpruefer.exe" "$(winepath -w "$datei")" >"$ARBEIT/pruefer.log" 2>&1 \
+  # Bounded: a program that cannot start shows a box under Wine and waits for ever.
+  timeout 120 wine "$ort/fragenpruefer.exe" "$(winepath -w "$datei")" >"$ARBEIT/pruefer.log" 2>&1 \
     || fehlschlag "fragenpruefer.exe meldet Fehler in $datei: $(cat "$ARBEIT/pruefer.log")"
 done < <(find "$ort/Fragen" -name '*.txt' -print0)
 
@@ -72,18 +73,22 @@ echo "== Das Spiel wie aus dem Startmenü, ohne Schalter =="
 # dialog must start with the bundled questions all the same.
 (cd "$ARBEIT" && exec "$wrapper" >"$ARBEIT/spiel.log" 2>&1) &
 SPIEL_PID=$!
-warte_auf_eingabefenster '^Öffnen$' 60 >/dev/null
+# Without a window manager, Wine's windows get the keys when the pointer is over them.
+dialog="$(warte_auf_fenster '^Öffnen$' 60)"
+eval "$(xdotool getwindowgeometry --shell "$dialog" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+sleep 0.3
 schuss oeffnen
 tippen "Allgemeinwissen.txt"
 taste Return
 warte_bis_fenster_weg '^Öffnen$' 20 "Allgemeinwissen.txt liegt nicht im Startordner des Öffnen-Dialogs"
 spielfenster_finden
 schuss start
-# The ladder's picture blue and the four answer frames' black are drawn.
+# The ladder's picture blue and the four empty answer fields are drawn.
 erwarte_farbe 633 416 "46,46,216" "Gewinnleiter"
-for frame in "$ANTWORT_OL" "$ANTWORT_UL" "$ANTWORT_OR" "$ANTWORT_UR"; do
+for feld in "$ANTWORT_OL" "$ANTWORT_UL" "$ANTWORT_OR" "$ANTWORT_UR"; do
   # shellcheck disable=SC2086
-  erwarte_farbe $frame "0,0,0" "Antwortfeld"
+  erwarte_farbe $feld "255,255,255" "Antwortfeld"
 done
 # One question by keys: Enter asks it, a letter chooses, Enter reveals; the reveal marks
 # the right answer green in one of the four frames.
@@ -93,13 +98,10 @@ schuss frage
 taste d
 taste Return
 gruen_da() {
+  # Part of the answers' area (client 0,320 to 620,460) is the reveal's green.
   schuss_intern
-  local f
-  for f in "$ANTWORT_OL" "$ANTWORT_UL" "$ANTWORT_OR" "$ANTWORT_UR"; do
-    # shellcheck disable=SC2086
-    [ "$(pixel $f)" = "0,255,0" ] && return 0
-  done
-  return 1
+  convert "$LETZTER_SCHUSS" -crop "620x140+$OX+$((OY + 320))" +repage -fill black +opaque '#00ff00' \
+    -fill white -opaque '#00ff00' -format '%[fx:mean > 0.05]' info: | grep -qx 1
 }
 warte_bis 10 "die Auflösung zeigt keine richtige Antwort" gruen_da
 schuss aufgeloest
@@ -110,14 +112,22 @@ echo "== Bestenliste (/B1) mit einer Fragendatei unter C:\\ =="
 # A Windows path with a drive letter, backslashes and spaces, as a teacher types it.
 fragenordner="$WINEPREFIX/drive_c/users/Public/Meine Fragen"
 mkdir -p "$fragenordner"
-fragendatei_schreiben "$fragenordner/alle falsch.txt" 0
-spiel_starten /B1 '/DC:\users\Public\Meine Fragen\alle falsch.txt'
+fragendatei_schreiben "$fragenordner/alle richtig.txt" 1
+spiel_starten /B1 '/DC:\users\Public\Meine Fragen\alle richtig.txt'
+# One right answer (every answer is flagged right, so the last slot, lower right, counts),
+# the pointer on 100 €, and the money taken.
 klick $FRAGE
-klick $ANTWORT_OL
+klick $ANTWORT_UR
 klick $RICHTIG
+warte_auf_farbe 633 416 "255,255,39" 10
+klick $AUFHOEREN
 warte_auf_farbe 20 190 "255,255,255" 10
 klick $NOCHMAL
-erwarte_farbe 480 508 "255,255,255" "Namensfeld"
+warte_auf_farbe 480 508 "255,255,255" 10
+# Into the name field, which offers its prompt selected: Wine takes the keys once the
+# field is clicked.
+klick 400 508
+taste ctrl+a
 tippen "Klasse 7b"
 taste Return
 menuebefehl 2 2   # Bestenliste > speichern
