@@ -68,20 +68,61 @@ spiel_starten() {
   spielfenster_finden
 }
 
-echo "== Das Spiel wie aus dem Startmenü, ohne Schalter =="
-# Started in a folder of its own, not the program's: without a selection file the open
-# dialog must start with the bundled questions all the same.
-(cd "$ARBEIT" && exec "$wrapper" >"$ARBEIT/spiel.log" 2>&1) &
-SPIEL_PID=$!
-# Without a window manager, Wine's windows get the keys when the pointer is over them.
-dialog="$(warte_auf_fenster '^Öffnen$' 60)"
-eval "$(xdotool getwindowgeometry --shell "$dialog" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
-sleep 0.3
-schuss oeffnen
-tippen "Allgemeinwissen.txt"
-taste Return
-warte_bis_fenster_weg '^Öffnen$' 20 "Allgemeinwissen.txt liegt nicht im Startordner des Öffnen-Dialogs"
+# Starts the game as the Start menu does, without switches, in a folder of its own (not
+# the program's), and opens the file named $1 by typing its bare name into the open
+# dialog: it loads only when the dialog starts in the folder that holds it.
+ohne_schalter_oeffnen() {
+  (cd "$ARBEIT" && exec "$wrapper" >"$ARBEIT/spiel.log" 2>&1) &
+  SPIEL_PID=$!
+  # Without a window manager, Wine's windows get the keys when the pointer is over them.
+  local dialog
+  dialog="$(warte_auf_fenster '^Öffnen$' 60)"
+  eval "$(xdotool getwindowgeometry --shell "$dialog" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+  # Mapped a moment before it is drawn: keys typed before then may be lost.
+  gezeichnet() {
+    schuss_intern
+    [ "$(convert "$LETZTER_SCHUSS" -crop "1x1+$((X + 10))+$((Y + HEIGHT / 2))" +repage -depth 8 txt:- \
+      | tail -n 1 | grep -o '([0-9,]*)')" != "(0,0,0)" ]
+  }
+  warte_bis 20 "das Öffnen-Fenster wird nicht gezeichnet" gezeichnet
+  schuss "oeffnen_$1"
+  tippen "$1"
+  taste Return
+  warte_bis_fenster_weg '^Öffnen$' 20 "$1 liegt nicht im Startordner des Öffnen-Dialogs"
+}
+beenden() {
+  kill "$SPIEL_PID" 2>/dev/null || true
+  SPIEL_PID=""
+  wineserver -w || true
+}
+
+# Question files in two folders under C:\, with spaces in their names.
+fragenordner="$WINEPREFIX/drive_c/users/Public/Meine Fragen"
+mkdir -p "$fragenordner" "$WINEPREFIX/drive_c/users/Public/Fragen der Schule"
+fragendatei_schreiben "$fragenordner/alle richtig.txt" 1
+fragendatei_schreiben "$WINEPREFIX/drive_c/users/Public/Fragen der Schule/schule.txt" 1
+# The selection file: its first line names the open dialog's folder (Windows-1252, CR LF).
+auswahldatei_schreiben() {
+  mkdir -p "$(dirname "$1")"
+  printf '%s\r\n' "$2" > "$1"
+}
+
+echo "== Auswahldatei im Windows-Verzeichnis, dann in %APPDATA%\\Quivora =="
+auswahldatei_schreiben "$WINEPREFIX/drive_c/windows/DURUDOVU.INI" 'C:\users\Public\Fragen der Schule'
+ohne_schalter_oeffnen schule.txt
+beenden
+# The user's own selection file comes before the one for all.
+auswahldatei_schreiben "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Quivora/DURUDOVU.INI" \
+  'C:\users\Public\Meine Fragen'
+ohne_schalter_oeffnen "alle richtig.txt"
+beenden
+rm -f "$WINEPREFIX/drive_c/windows/DURUDOVU.INI" "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Quivora/DURUDOVU.INI"
+
+echo "== Das Spiel wie aus dem Startmenü, ohne Auswahldatei =="
+# Without a selection file (and without C:\QVR) the dialog starts with the bundled
+# questions.
+ohne_schalter_oeffnen Allgemeinwissen.txt
 spielfenster_finden
 schuss start
 # The ladder's picture blue and the four empty answer fields are drawn.
@@ -105,14 +146,10 @@ gruen_da() {
 }
 warte_bis 10 "die Auflösung zeigt keine richtige Antwort" gruen_da
 schuss aufgeloest
-kill "$SPIEL_PID" 2>/dev/null || true
-wineserver -w || true
+beenden
 
 echo "== Bestenliste (/B1) mit einer Fragendatei unter C:\\ =="
 # A Windows path with a drive letter, backslashes and spaces, as a teacher types it.
-fragenordner="$WINEPREFIX/drive_c/users/Public/Meine Fragen"
-mkdir -p "$fragenordner"
-fragendatei_schreiben "$fragenordner/alle richtig.txt" 1
 spiel_starten /B1 '/DC:\users\Public\Meine Fragen\alle richtig.txt'
 # One right answer (every answer is flagged right, so the last slot, lower right, counts),
 # the pointer on 100 €, and the money taken.
@@ -136,9 +173,7 @@ liste_da() { [ -n "$(liste_finden)" ]; }
 warte_bis 20 "keine Bestenliste unter %APPDATA%\\Quivora" liste_da
 grep -a -q "Klasse 7b" "$(liste_finden)" || fehlschlag "der Name fehlt in der Bestenliste"
 schuss bestenliste
-kill "$SPIEL_PID" 2>/dev/null || true
-SPIEL_PID=""
-wineserver -w || true
+beenden
 
 echo "== Deinstallation (still) =="
 wine "$ort/Deinstallieren.exe" /S
