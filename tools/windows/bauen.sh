@@ -28,7 +28,7 @@ als_root=()
 # --- What the build needs from Debian --------------------------------------------------
 pakete=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools librsvg2-bin imagemagick
         qt6-translations-l10n nsis zip dpkg-dev xz-utils)
-[ $probe = 1 ] && pakete+=(wine wine64 xvfb xdotool imagemagick x11-utils)
+[ $probe = 1 ] && pakete+=(wine wine64 xvfb xdotool imagemagick x11-utils python3)
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
@@ -41,7 +41,7 @@ fi
 
 # --- Qt for Windows, built once --------------------------------------------------------
 if [ ! -f "$qt/lib/cmake/Qt6/qt.toolchain.cmake" ]; then
-  echo "== Qt $qt_version für Windows wird einmalig gebaut (auf zwei Kernen etwa eine Stunde) =="
+  echo "== Qt $qt_version für Windows wird einmalig gebaut (auf zwei Kernen etwa eine halbe Stunde) =="
   mkdir -p "$cache/quelle"
   if ! ls "$cache/quelle"/qt6-base_"$qt_version"*.dsc >/dev/null 2>&1; then
     # Debian's source lists, when the machine has none yet.
