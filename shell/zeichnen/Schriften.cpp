@@ -29,6 +29,15 @@ constexpr Ersatz kSchriftersatz[] = {
     {"Courier New", {"Courier New", "Liberation Mono"}},
 };
 
+// The table's entry for a program face (any case), or none for a face it does not name.
+const Ersatz* ErsatzFuer(const QString& programmname)
+{
+    for (const auto& e : kSchriftersatz)
+        if (programmname.compare(QLatin1String(e.programm), Qt::CaseInsensitive) == 0)
+            return &e;
+    return nullptr;
+}
+
 bool AufDiesemSystem(const QString& familie)
 {
     return QFontDatabase::hasFamily(familie) && QFontDatabase::isSmoothlyScalable(familie);
@@ -72,31 +81,27 @@ void SchriftersatzEinrichten()
     // missing, Qt then draws it with the face chosen for it.
     const QStringList& gewaehlt = GewaehlteFamilien();
     for (qsizetype i = 0; i < gewaehlt.size(); ++i)
-        QFont::insertSubstitution(QString::fromLatin1(kSchriftersatz[i].programm), gewaehlt[i]);
+        if (gewaehlt[i] != QLatin1String(kSchriftersatz[i].programm))
+            QFont::insertSubstitution(QString::fromLatin1(kSchriftersatz[i].programm), gewaehlt[i]);
 }
 
 int PixelAusPunkten(int punkte) { return static_cast<int>(std::lround(punkte * 96.0 / 72.0)); }
 
 QString Schriftfamilie(const QString& programmname, const std::function<bool(const QString&)>& installiert)
 {
-    for (const auto& e : kSchriftersatz) {
-        if (programmname.compare(QLatin1String(e.programm), Qt::CaseInsensitive) != 0)
-            continue;
-        for (const char* kandidat : e.kandidaten)
-            if (installiert(QString::fromLatin1(kandidat)))
-                return QString::fromLatin1(kandidat);
-        return QString::fromLatin1(std::end(e.kandidaten)[-1]);
-    }
-    return programmname;
+    const Ersatz* e = ErsatzFuer(programmname);
+    if (!e)
+        return programmname;
+    for (const char* kandidat : e->kandidaten)
+        if (installiert(QString::fromLatin1(kandidat)))
+            return QString::fromLatin1(kandidat);
+    return QString::fromLatin1(std::end(e->kandidaten)[-1]);
 }
 
 QString Schriftfamilie(const QString& programmname)
 {
-    const QStringList& gewaehlt = GewaehlteFamilien();
-    for (qsizetype i = 0; i < gewaehlt.size(); ++i)
-        if (programmname.compare(QLatin1String(kSchriftersatz[i].programm), Qt::CaseInsensitive) == 0)
-            return gewaehlt[i];
-    return programmname;
+    const Ersatz* e = ErsatzFuer(programmname);
+    return e ? GewaehlteFamilien()[e - std::begin(kSchriftersatz)] : programmname;
 }
 
 QFont QtSchrift(const Schrift& schrift)

@@ -98,17 +98,24 @@ farbe_passt() {
   [[ "|$2|" == *"|$1|"* ]]
 }
 
-# Waits until client pixel (x, y) has colour "r,g,b" (or one of "r,g,b|r,g,b"), at most
-# $4 seconds.
-warte_auf_farbe() {
+# Waits until pixel (x, y) read by the function $1 (pixel or spixel) has colour "r,g,b"
+# (or one of "r,g,b|r,g,b"), with a new screenshot every 0.1 s; after $1 come x, y, the
+# colour, the seconds (default 10) and the name for the failure.
+farbe_abwarten() {
+  local lesen="$1"
+  shift
   local grenze=$(( $(date +%s) + ${4:-10} ))
   while :; do
     schuss_intern
-    farbe_passt "$(pixel "$1" "$2")" "$3" && return 0
-    [ "$(date +%s)" -ge "$grenze" ] && fehlschlag "Pixel ($1,$2) ist $(pixel "$1" "$2"), erwartet $3"
+    farbe_passt "$("$lesen" "$1" "$2")" "$3" && return 0
+    [ "$(date +%s)" -ge "$grenze" ] && fehlschlag "${5:-Pixel} ($1,$2) ist $("$lesen" "$1" "$2"), erwartet $3"
     sleep 0.1
   done
 }
+
+# Waits until client pixel (x, y) has colour "r,g,b" (or one of "r,g,b|r,g,b"), at most
+# $4 seconds.
+warte_auf_farbe() { farbe_abwarten pixel "$@"; }
 
 # Checks that client pixel (x, y) has colour "r,g,b" ($4 names it): in the last
 # screenshot, or, while the window is still catching up (an animation, a slow sanitizer
@@ -300,12 +307,4 @@ spixel() {
 
 # Waits until model pixel (x, y) has colour "r,g,b" (or one of "r,g,b|r,g,b"), at most
 # $4 seconds; $5 names it in the failure.
-warte_auf() {
-  local grenze=$(( $(date +%s) + ${4:-10} ))
-  while :; do
-    schuss_intern
-    farbe_passt "$(spixel "$1" "$2")" "$3" && return 0
-    [ "$(date +%s)" -ge "$grenze" ] && fehlschlag "${5:-Pixel} ($1,$2) ist $(spixel "$1" "$2"), erwartet $3"
-    sleep 0.1
-  done
-}
+warte_auf() { farbe_abwarten spixel "$@"; }
